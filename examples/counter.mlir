@@ -1,0 +1,4 @@
+// A sequence of statements; nexil-opt verifies and prints it back.
+"nexil.seq"() ({
+^bb0:
+}) : () -> ()

@@ -1,0 +1,18 @@
+//===- Comb.cpp - Stand-in `comb` dialect -------------------------------------===//
+
+#include "orvex/comb/Comb.h"
+
+using namespace mlir;
+using namespace orvex::comb;
+
+#include "orvex/comb/CombDialect.cpp.inc"
+
+void CombDialect::initialize() {
+  addOperations<
+#define GET_OP_LIST
+#include "orvex/comb/Comb.cpp.inc"
+      >();
+}
+
+#define GET_OP_CLASSES
+#include "orvex/comb/Comb.cpp.inc"
