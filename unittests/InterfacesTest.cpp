@@ -1,0 +1,99 @@
+//===- InterfacesTest.cpp - Group and conditional interfaces --------------===//
+
+#include "nexil/NexilOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/MLIRContext.h"
+#include "gtest/gtest.h"
+
+using namespace mlir;
+using namespace orvex::nexil;
+
+namespace {
+
+class InterfacesTest : public ::testing::Test {
+protected:
+  InterfacesTest() : builder(&context) {
+    context.loadDialect<NexilDialect>();
+    context.allowUnregisteredDialects();
+    module = ModuleOp::create(UnknownLoc::get(&context));
+    builder.setInsertionPointToEnd(module->getBody());
+  }
+
+  Value makeValue(Type type) {
+    OperationState state(builder.getUnknownLoc(), "test.value");
+    state.addTypes(type);
+    return builder.create(state)->getResult(0);
+  }
+
+  MLIRContext context;
+  OpBuilder builder;
+  OwningOpRef<ModuleOp> module;
+};
+
+TEST_F(InterfacesTest, ConditionalBodies) {
+  Value cond = makeValue(builder.getI1Type());
+  auto ifOp = IfOp::create(builder, builder.getUnknownLoc(), cond,
+                           FlatSymbolRefAttr());
+  auto conditional = cast<IfInterface>(ifOp.getOperation());
+  EXPECT_FALSE(conditional.thenBodyExists());
+  EXPECT_FALSE(conditional.elseBodyExists());
+  EXPECT_EQ(conditional.getElseBody(), nullptr);
+
+  Block *thenBlock = new Block();
+  ifOp.getThenRegion().push_back(thenBlock);
+  EXPECT_TRUE(conditional.thenBodyExists());
+  EXPECT_EQ(conditional.getThenBody(), thenBlock);
+  EXPECT_FALSE(conditional.elseBodyExists());
+
+  ifOp.getElseRegion().push_back(new Block());
+  EXPECT_TRUE(conditional.elseBodyExists());
+  EXPECT_EQ(conditional.getElseBody(), &ifOp.getElseRegion().front());
+
+  auto staticIf = StaticIfOp::create(builder, builder.getUnknownLoc(), cond);
+  EXPECT_TRUE(isa<IfInterface>(staticIf.getOperation()));
+}
+
+TEST_F(InterfacesTest, GroupDriveQueries) {
+  auto wires = WiresOp::create(builder, builder.getUnknownLoc());
+  OpBuilder inWires = OpBuilder::atBlockEnd(&wires.getBody().front());
+  auto group = GroupOp::create(inWires, builder.getUnknownLoc(), "g");
+  auto other = CombGroupOp::create(inWires, builder.getUnknownLoc(), "h");
+  group.getBody().push_back(new Block());
+  other.getBody().push_back(new Block());
+
+  Value a = makeValue(builder.getI32Type());
+  Value b = makeValue(builder.getI32Type());
+  Value c = makeValue(builder.getI32Type());
+  Value guard = makeValue(builder.getI1Type());
+
+  OpBuilder inGroup = OpBuilder::atBlockEnd(&group.getBody().front());
+  AssignOp::create(inGroup, builder.getUnknownLoc(), a, b, guard);
+  OpBuilder inOther = OpBuilder::atBlockEnd(&other.getBody().front());
+  AssignOp::create(inOther, builder.getUnknownLoc(), c, b, Value());
+
+  auto iface = cast<GroupInterface>(group.getOperation());
+  EXPECT_EQ(iface.symName(), builder.getStringAttr("g"));
+  EXPECT_EQ(iface.getBody(), &group.getBody().front());
+
+  EXPECT_TRUE(iface.drivesPort(a));
+  EXPECT_FALSE(iface.drivesPort(b));
+  // An assignment in another group does not count.
+  EXPECT_FALSE(iface.drivesPort(c));
+  EXPECT_TRUE(cast<GroupInterface>(other.getOperation()).drivesPort(c));
+
+  EXPECT_TRUE(iface.drivesAllPorts({}));
+  EXPECT_TRUE(iface.drivesAllPorts({a}));
+  EXPECT_FALSE(iface.drivesAllPorts({a, c}));
+  EXPECT_FALSE(iface.drivesAnyPort({}));
+  EXPECT_TRUE(iface.drivesAnyPort({c, a}));
+
+  // Sources are reads; guards are not.
+  EXPECT_TRUE(iface.readsAnyPort({b}));
+  EXPECT_FALSE(iface.readsAnyPort({guard}));
+  EXPECT_FALSE(iface.readsAnyPort({a}));
+  EXPECT_FALSE(iface.readsAnyPort({}));
+}
+
+} // namespace
