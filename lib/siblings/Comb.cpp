@@ -1,6 +1,12 @@
-//===- Comb.cpp - Stand-in `comb` dialect -------------------------------------===//
+//===- Comb.cpp - Stand-in `comb` dialect ---------------------------------===//
+//
+// Registration of the `comb` stand-in; its operations are all declarative.
+//
+//===----------------------------------------------------------------------===//
 
 #include "orvex/comb/Comb.h"
+
+#include "mlir/IR/Builders.h"
 
 using namespace mlir;
 using namespace orvex::comb;

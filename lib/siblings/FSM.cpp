@@ -1,6 +1,12 @@
-//===- FSM.cpp - Stand-in `fsm` dialect -------------------------------------===//
+//===- FSM.cpp - Stand-in `fsm` dialect -----------------------------------===//
+//
+// Registration of the `fsm` stand-in; its operations are all declarative.
+//
+//===----------------------------------------------------------------------===//
 
 #include "orvex/fsm/FSM.h"
+
+#include "mlir/IR/Builders.h"
 
 using namespace mlir;
 using namespace orvex::fsm;

@@ -1,4 +1,8 @@
-//===- Comb.h - Stand-in `comb` dialect ------------------------------*- C++ -*-===//
+//===- Comb.h - Stand-in `comb` dialect -------------------------*- C++ -*-===//
+//
+// The stand-in combinational-logic dialect: a few bitwise operations.
+//
+//===----------------------------------------------------------------------===//
 
 #ifndef ORVEX_COMB_COMB_H
 #define ORVEX_COMB_COMB_H
@@ -10,6 +14,8 @@
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/SymbolTable.h"
+#include "mlir/Interfaces/InferTypeOpInterface.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include "orvex/comb/CombDialect.h.inc"
 

@@ -1,4 +1,8 @@
-//===- FSM.h - Stand-in `fsm` dialect ------------------------------*- C++ -*-===//
+//===- FSM.h - Stand-in `fsm` dialect ---------------------------*- C++ -*-===//
+//
+// The stand-in finite-state-machine dialect: the machine operation.
+//
+//===----------------------------------------------------------------------===//
 
 #ifndef ORVEX_FSM_FSM_H
 #define ORVEX_FSM_FSM_H
@@ -10,6 +14,7 @@
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/SymbolTable.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include "orvex/fsm/FSMDialect.h.inc"
 
