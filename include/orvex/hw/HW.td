@@ -39,7 +39,7 @@ def HW_ModuleType : HW_Type<"Module", "modty"> {
   let summary = "module type";
   let description = [{
     The ports of a module in module order, each with a name, a type and a
-    direction, for example `!hw.modty<input a : i8, output b : i8>`.
+    direction, for example `!hw.modty<in a : i8, out b : i8>`.
   }];
   let parameters = (ins ArrayRefParameter<"::orvex::hw::ModulePort">:$ports);
   // The storage also keeps the input and output positions for constant-time
