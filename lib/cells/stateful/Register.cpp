@@ -14,7 +14,7 @@ using namespace mlir;
 using namespace orvex::nexil;
 
 /// in, write_en (the go port), clk, reset, out, done.
-static const CellPortSpec registerPorts[] = {
+static constexpr CellPortSpec registerPorts[] = {
     {"in", Input},         {"write_en", Input, "go"},
     {"clk", Input, "clk"}, {"reset", Input, "reset"},
     {"out", Output},       {"done", Output, "done"},

@@ -1,0 +1,102 @@
+//===- FloatingPointCells.cpp - IEEE 754 floating-point cells -------------===//
+//
+// Port tables, result naming and the FloatingPointOpInterface answers of
+// the six IEEE 754 cells.
+//
+//===----------------------------------------------------------------------===//
+
+#include "../../frame/Internal.h"
+#include "CellPorts.h"
+#include "nexil/StatefulCells.h"
+
+using namespace mlir;
+using namespace orvex::nexil;
+
+static constexpr CellPortSpec addPorts[] = {
+    {"clk", Input, "clk"},    {"reset", Input, "reset"},
+    {"go", Input, "go"},      {"control", Input},
+    {"subOp", Input},         {"left", Input},
+    {"right", Input},         {"roundingMode", Input},
+    {"out", Output},          {"exceptionalFlags", Output},
+    {"done", Output, "done"},
+};
+
+static constexpr CellPortSpec mulPorts[] = {
+    {"clk", Input, "clk"},
+    {"reset", Input, "reset"},
+    {"go", Input, "go"},
+    {"control", Input},
+    {"left", Input},
+    {"right", Input},
+    {"roundingMode", Input},
+    {"out", Output},
+    {"exceptionalFlags", Output},
+    {"done", Output, "done"},
+};
+
+static constexpr CellPortSpec comparePorts[] = {
+    {"clk", Input, "clk"},
+    {"reset", Input, "reset"},
+    {"go", Input, "go"},
+    {"left", Input},
+    {"right", Input},
+    {"signaling", Input},
+    {"lt", Output},
+    {"eq", Output},
+    {"gt", Output},
+    {"unordered", Output},
+    {"exceptionalFlags", Output},
+    {"done", Output, "done"},
+};
+
+static constexpr CellPortSpec fpToIntPorts[] = {
+    {"clk", Input, "clk"},    {"reset", Input, "reset"},
+    {"go", Input, "go"},      {"in", Input},
+    {"signedOut", Input},     {"out", Output},
+    {"done", Output, "done"},
+};
+
+static constexpr CellPortSpec intToFpPorts[] = {
+    {"clk", Input, "clk"},    {"reset", Input, "reset"},
+    {"go", Input, "go"},      {"in", Input},
+    {"signedIn", Input},      {"out", Output},
+    {"done", Output, "done"},
+};
+
+static constexpr CellPortSpec divSqrtPorts[] = {
+    {"clk", Input, "clk"},    {"reset", Input, "reset"},
+    {"go", Input, "go"},      {"control", Input},
+    {"sqrtOp", Input},        {"left", Input},
+    {"right", Input},         {"roundingMode", Input},
+    {"out", Output},          {"exceptionalFlags", Output},
+    {"done", Output, "done"},
+};
+
+/// The members of CellInterface, OpAsmOpInterface and
+/// FloatingPointOpInterface of a floating-point cell whose port table is
+/// `ports` and whose implementing library cell is `libraryName`.
+#define NEXIL_DEFINE_IEEE754_CELL(Op, ports, libraryName)                      \
+  SmallVector<StringRef> Op::portNames() { return getTablePortNames(ports); }  \
+  SmallVector<Direction> Op::portDirections() {                                \
+    return getTablePortDirections(ports);                                      \
+  }                                                                            \
+  SmallVector<DictionaryAttr> Op::portAttributes() {                           \
+    return getTablePortAttributes(getContext(), ports);                        \
+  }                                                                            \
+  bool Op::isCombinational() { return false; }                                 \
+  void Op::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {                  \
+    getCellAsmResultNames(setNameFn, *this, portNames());                      \
+  }                                                                            \
+  FloatingPointStandard Op::getFloatingPointStandard() {                       \
+    return FloatingPointStandard::IEEE754;                                     \
+  }                                                                            \
+  std::string Op::getNexilLibraryName() { return libraryName; }
+
+NEXIL_DEFINE_IEEE754_CELL(AddFOpIEEE754, addPorts, "std_addFN")
+NEXIL_DEFINE_IEEE754_CELL(MulFOpIEEE754, mulPorts, "std_mulFN")
+NEXIL_DEFINE_IEEE754_CELL(CompareFOpIEEE754, comparePorts, "std_compareFN")
+NEXIL_DEFINE_IEEE754_CELL(FpToIntOpIEEE754, fpToIntPorts, "std_fpToInt")
+NEXIL_DEFINE_IEEE754_CELL(IntToFpOpIEEE754, intToFpPorts, "std_intToFp")
+NEXIL_DEFINE_IEEE754_CELL(DivSqrtOpIEEE754, divSqrtPorts, "std_divSqrtFN")
+
+#undef NEXIL_DEFINE_IEEE754_CELL
