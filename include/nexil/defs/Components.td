@@ -15,6 +15,9 @@ include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/FunctionInterfaces.td"
 
+// Both component operations share one definition; they differ in their name,
+// `isComb`, whether the full builder creates a control operation, the region
+// kind of the body and their own verifiers.
 class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
     : Nexil_Op<mnemonic, !listconcat([HasParent<"::mlir::ModuleOp">,
           SingleBlock, NoTerminator], traits, [SymbolTable,
@@ -22,15 +25,26 @@ class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
           DeclareOpInterfaceMethods<OpAsmOpInterface,
               ["getAsmBlockArgumentNames"]>,
           ComponentInterface])> {
+  // Port i is entry i of `portNames` and `portAttributes`, input i of the
+  // function type and bit i of `portDirections`. "sym_name" stays an ordinary
+  // attribute.
   let arguments = (ins TypeAttrOf<FunctionType>:$function_type,
                        OptionalAttr<DictArrayAttr>:$arg_attrs,
                        OptionalAttr<DictArrayAttr>:$res_attrs,
                        ArrayAttr:$portNames,
-                       APIntAttr:$portDirections,
-                       ArrayAttr:$portAttributes);
+                       ArrayAttr:$portAttributes,
+                       APIntAttr:$portDirections);
   let regions = (region Nexil_Region1:$body);
 
-  let extraClassDeclaration = [{
+  let builders = [
+    OpBuilder<(ins "::mlir::StringAttr":$name,
+                   "::llvm::ArrayRef<::orvex::nexil::PortInfo>":$ports)>
+  ];
+
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+
+  code componentClassDeclaration = [{
     // FunctionOpInterface
     ::llvm::ArrayRef<::mlir::Type> getArgumentTypes() {
       return getFunctionType().getInputs();
@@ -39,14 +53,20 @@ class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
       return getFunctionType().getResults();
     }
     ::mlir::Region *getCallableRegion() { return &getBody(); }
+    ::llvm::LogicalResult verifyType();
 
     // ComponentInterface
+    ::llvm::StringRef getName();
     ::llvm::SmallVector<::orvex::nexil::PortInfo> getPortInfo();
     ::llvm::SmallVector<::orvex::nexil::PortInfo> getInputPortInfo();
     ::llvm::SmallVector<::orvex::nexil::PortInfo> getOutputPortInfo();
     bool isComb();
-    ::mlir::Block *getBodyBlock() { return &getBody().front(); }
+    ::mlir::Block *getBodyBlock();
+
+    /// The first "nexil.wires" of the body; null when there is none.
+    ::orvex::nexil::WiresOp getWiresOp();
   }];
+  let extraClassDeclaration = componentClassDeclaration;
 }
 
 def ComponentOp : Nexil_ComponentOp<"component", [
@@ -54,7 +74,28 @@ def ComponentOp : Nexil_ComponentOp<"component", [
   let summary = "A component with wires and a control program";
   let description = [{
     A component has typed input and output ports (the arguments of its body
-    block), a set of cells, one `nexil.wires` and one `nexil.control`.
+    block), a set of cells, one `nexil.wires` and one `nexil.control`. Its
+    ports must carry the markers "go", "done", "clk" and "reset", and it must
+    either drive something continuously or enable or invoke something.
+
+    ```mlir
+    nexil.component @Adder(%left: i32, %go: i1 {go}, %clk: i1 {clk},
+                           %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
+      nexil.wires { nexil.assign %out = %left : i32 }
+      nexil.control {}
+    }
+    ```
+  }];
+  let extraClassDeclaration = componentClassDeclaration # [{
+    /// The first "nexil.control" of the body; null when there is none.
+    ::orvex::nexil::ControlOp getControlOp();
+
+    /// The body argument of the first port with the given name; null when no
+    /// port has that name.
+    ::mlir::Value getGoPort();
+    ::mlir::Value getDonePort();
+    ::mlir::Value getClkPort();
+    ::mlir::Value getResetPort();
   }];
 }
 
@@ -62,7 +103,8 @@ def CombComponentOp : Nexil_ComponentOp<"comb_component"> {
   let summary = "A combinational component";
   let description = [{
     A combinational component has ports, combinational cells and a wires
-    region of continuous assignments only.
+    region of continuous assignments only: no groups and no control. Its body
+    is an SSA region.
   }];
 }
 
