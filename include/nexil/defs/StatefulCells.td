@@ -1,4 +1,4 @@
-//===- StatefulCells.td - Stateful, pipelined, FP cells -----*- tablegen -*-===//
+//===- StatefulCells.td - Stateful, pipelined, FP cells ----*- tablegen -*-===//
 //
 // The register, the two memories, the pipelined multiply, divide and
 // remainder cells and the IEEE 754 floating-point cells. Every one is a cell

@@ -1,4 +1,8 @@
 //===- CellPorts.cpp - Fixed port tables of the stateful cells ------------===//
+//
+// Reads the three CellInterface port lists off a cell's port table.
+//
+//===----------------------------------------------------------------------===//
 
 #include "CellPorts.h"
 
