@@ -10,6 +10,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
 #include "gtest/gtest.h"
 
@@ -159,6 +160,32 @@ TEST_F(StatefulCellsTest, MemoryPorts) {
   auto flat = MemoryOp::create(builder, loc, "f", 8, {}, {});
   EXPECT_EQ(flat.writeData(), flat->getResult(0));
   EXPECT_TRUE(flat.addrPorts().empty());
+}
+
+TEST_F(StatefulCellsTest, MemoryAdaptorChecksWidth) {
+  // The adaptor asks for the properties in slot order, then for a 64-bit
+  // signless width.
+  std::vector<std::string> messages;
+  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    messages.push_back(diag.str());
+    return success();
+  });
+  MemoryOp::Properties props;
+  EXPECT_TRUE(
+      failed(MemoryOpAdaptor(ValueRange(), nullptr, props).verify(loc)));
+  props.addrSizes = props.sizes = builder.getArrayAttr({});
+  props.sym_name = builder.getStringAttr("m");
+  props.width = builder.getI32IntegerAttr(8);
+  EXPECT_TRUE(
+      failed(MemoryOpAdaptor(ValueRange(), nullptr, props).verify(loc)));
+  props.width = builder.getI64IntegerAttr(8);
+  EXPECT_TRUE(
+      succeeded(MemoryOpAdaptor(ValueRange(), nullptr, props).verify(loc)));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "'nexil.memory' op requires attribute 'addrSizes'",
+                "'nexil.memory' op attribute 'width' failed to satisfy "
+                "constraint: 64-bit signless integer attribute"}));
 }
 
 TEST_F(StatefulCellsTest, SeqMemoryPorts) {
