@@ -62,8 +62,8 @@ static SmallVector<PortInfo> getComponentPortInfo(ComponentT op) {
   APInt directions = op.getPortDirectionsAttr().getValue();
   ports.reserve(numPorts);
   for (size_t i = 0; i < numPorts; ++i) {
-    auto name = dyn_cast<StringAttr>(names[i]);
-    auto dict = dyn_cast<DictionaryAttr>(attributes[i]);
+    auto name = dyn_cast_or_null<StringAttr>(names[i]);
+    auto dict = dyn_cast_or_null<DictionaryAttr>(attributes[i]);
     ports.push_back({name ? name : StringAttr::get(context, ""), types[i],
                      direction::get(directions[i]),
                      dict ? dict : DictionaryAttr::get(context)});
@@ -85,15 +85,20 @@ static StringRef getComponentName(ComponentT op) {
   return name ? name.getValue() : StringRef();
 }
 
-static Block *getComponentBodyBlock(Operation *op) {
-  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
-    return nullptr;
-  return &op->getRegion(0).front();
+/// Region 0 of `op` and its first block; null where `op` (read before its
+/// own verification) has none.
+static Region *getBodyRegionOf(Operation *op) {
+  return op->getNumRegions() == 0 ? nullptr : &op->getRegion(0);
+}
+
+static Block *getEntryBlockOf(Operation *op) {
+  Region *body = getBodyRegionOf(op);
+  return body && !body->empty() ? &body->front() : nullptr;
 }
 
 /// The first operation of kind `OpT` in the body block.
 template <typename OpT> static OpT getFirstBodyOp(Operation *component) {
-  Block *body = getComponentBodyBlock(component);
+  Block *body = getEntryBlockOf(component);
   if (!body)
     return {};
   auto ops = body->getOps<OpT>();
@@ -107,7 +112,7 @@ static Value getBlockArgumentWithName(StringRef name, ComponentOp op) {
   if (!body || !names)
     return {};
   for (auto [arg, portName] : llvm::zip(body->getArguments(), names)) {
-    auto text = dyn_cast<StringAttr>(portName);
+    auto text = dyn_cast_or_null<StringAttr>(portName);
     if (text && text.getValue() == name)
       return arg;
   }
@@ -122,7 +127,7 @@ static void getComponentAsmBlockArgumentNames(ComponentT op, Region &region,
   if (region.empty() || !names)
     return;
   for (auto [arg, name] : llvm::zip(region.front().getArguments(), names))
-    if (auto text = dyn_cast<StringAttr>(name))
+    if (auto text = dyn_cast_or_null<StringAttr>(name))
       setNameFn(arg, text.getValue());
 }
 
@@ -137,7 +142,16 @@ static void getComponentAsmBlockArgumentNames(ComponentT op, Region &region,
   SmallVector<PortInfo> OpClass::getOutputPortInfo() {                         \
     return filterPorts(getPortInfo(), Output);                                 \
   }                                                                            \
-  Block *OpClass::getBodyBlock() { return getComponentBodyBlock(*this); }      \
+  Block *OpClass::getBodyBlock() { return getEntryBlockOf(*this); }            \
+  Region *OpClass::getCallableRegion() { return getBodyRegionOf(*this); }      \
+  ArrayRef<Type> OpClass::getArgumentTypes() {                                 \
+    FunctionType type = getPortFunctionType(*this);                            \
+    return type ? type.getInputs() : ArrayRef<Type>();                         \
+  }                                                                            \
+  ArrayRef<Type> OpClass::getResultTypes() {                                   \
+    FunctionType type = getPortFunctionType(*this);                            \
+    return type ? type.getResults() : ArrayRef<Type>();                        \
+  }                                                                            \
   WiresOp OpClass::getWiresOp() { return getFirstBodyOp<WiresOp>(*this); }     \
   void OpClass::getAsmBlockArgumentNames(Region &region,                       \
                                          OpAsmSetValueNameFn setNameFn) {      \
@@ -348,8 +362,9 @@ static std::string getPrintedPortName(OpAsmPrinter &printer, Block *body,
   return text;
 }
 
-template <typename ComponentT>
-static void printComponentSignature(OpAsmPrinter &printer, ComponentT op,
+/// The input list, " -> " and the output list, each port as its printed SSA
+/// name, its type and its dictionary when that is not empty.
+static void printComponentSignature(OpAsmPrinter &printer,
                                     ArrayRef<PortInfo> ports,
                                     ArrayRef<std::string> printedNames) {
   auto printList = [&](Direction dir) {
@@ -384,12 +399,15 @@ static void printComponent(OpAsmPrinter &printer, ComponentT op) {
   printedNames.reserve(ports.size());
   for (size_t i = 0, e = ports.size(); i < e; ++i)
     printedNames.push_back(getPrintedPortName(printer, body, i));
-  printComponentSignature(printer, op, ports, printedNames);
+  printComponentSignature(printer, ports, printedNames);
 
   printer << ' ';
-  printer.printRegion(op.getBody(), /*printEntryBlockArgs=*/false,
-                      /*printBlockTerminators=*/false,
-                      /*printEmptyBlock=*/false);
+  if (Region *region = getBodyRegionOf(op))
+    printer.printRegion(*region, /*printEntryBlockArgs=*/false,
+                        /*printBlockTerminators=*/false,
+                        /*printEmptyBlock=*/false);
+  else
+    printer << "{\n}";
 
   // The text lists inputs before outputs; whatever is indexed by port
   // follows that order.
@@ -487,7 +505,7 @@ static LogicalResult verifyPortProperties(ComponentT op) {
     return op.emitOpError() << "requires one entry of 'portNames' per port ("
                             << numPorts << "), but it has " << names.size();
   for (auto [i, name] : llvm::enumerate(names))
-    if (!isa<StringAttr>(name))
+    if (!isa_and_nonnull<StringAttr>(name))
       return op.emitOpError() << "requires 'portNames' entry #" << i
                               << " to be a string attribute, but got " << name;
 
@@ -497,7 +515,7 @@ static LogicalResult verifyPortProperties(ComponentT op) {
            << "requires one entry of 'portAttributes' per port (" << numPorts
            << "), but it has " << attrs.size();
   for (auto [i, attr] : llvm::enumerate(attrs))
-    if (!isa<DictionaryAttr>(attr))
+    if (!isa_and_nonnull<DictionaryAttr>(attr))
       return op.emitOpError()
              << "requires 'portAttributes' entry #" << i
              << " to be a dictionary attribute, but got " << attr;
@@ -511,10 +529,11 @@ static LogicalResult verifyPortProperties(ComponentT op) {
   return success();
 }
 
-/// Whether the wires body holds a continuous assignment.
+/// Whether the wires body holds a continuous assignment. The wires operation
+/// is verified after its component, so its body may still be missing.
 static bool hasContinuousAssignment(WiresOp wires) {
-  Region &region = wires.getBody();
-  return !region.empty() && !region.front().getOps<AssignOp>().empty();
+  Block *body = getEntryBlockOf(wires);
+  return body && !body->getOps<AssignOp>().empty();
 }
 
 /// The text of a group's "sym_name", empty when it has none yet.
@@ -525,10 +544,10 @@ template <typename GroupT> static StringRef getGroupName(GroupT group) {
 
 /// The first operation of kind `OpT` directly in the wires body.
 template <typename OpT> static OpT getFirstWiresOp(WiresOp wires) {
-  Region &region = wires.getBody();
-  if (region.empty())
+  Block *body = getEntryBlockOf(wires);
+  if (!body)
     return {};
-  auto ops = region.front().getOps<OpT>();
+  auto ops = body->getOps<OpT>();
   return ops.empty() ? OpT() : *ops.begin();
 }
 

@@ -270,3 +270,11 @@ nexil.comb_component @C(%in: i1) -> (%out: i1) {
     "nexil.comb_group"() <{sym_name = "B"}> ({^bb0:}) : () -> ()
   }) : () -> ()
 }
+
+// -----
+
+// Names given in the trailing dictionary replace those of the signature and
+// must still describe every port.
+// expected-error @below {{'nexil.comb_component' op requires one entry of 'portNames' per port (1), but it has 2}}
+nexil.comb_component @C(%a: i1) -> () {
+} {portNames = ["a", "b"]}

@@ -45,14 +45,11 @@ class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
   let hasVerifier = 1;
 
   code componentClassDeclaration = [{
-    // FunctionOpInterface
-    ::llvm::ArrayRef<::mlir::Type> getArgumentTypes() {
-      return getFunctionType().getInputs();
-    }
-    ::llvm::ArrayRef<::mlir::Type> getResultTypes() {
-      return getFunctionType().getResults();
-    }
-    ::mlir::Region *getCallableRegion() { return &getBody(); }
+    // FunctionOpInterface; empty (or null) where the properties do not hold
+    // a function type (or the operation has no region).
+    ::llvm::ArrayRef<::mlir::Type> getArgumentTypes();
+    ::llvm::ArrayRef<::mlir::Type> getResultTypes();
+    ::mlir::Region *getCallableRegion();
     ::llvm::LogicalResult verifyType();
 
     // ComponentInterface
