@@ -303,4 +303,48 @@ TEST_F(ComponentTest, QueriesOnDisagreeingProperties) {
                          "attribute of function type");
 }
 
+// The adaptors judge the properties of a component not built yet.
+TEST_F(ComponentTest, AdaptorChecksProperties) {
+  Location loc = builder.getUnknownLoc();
+  std::vector<std::string> messages = diagnosticsOf([&] {
+    ComponentOp::Properties props;
+    props.portNames = builder.getArrayAttr({});
+    props.portAttributes = builder.getArrayAttr({});
+    props.portDirections = direction::packAttribute(&context, 0, 0);
+    ComponentOpAdaptor missing(ValueRange(), DictionaryAttr(), props, {});
+    EXPECT_TRUE(failed(missing.verify(loc)));
+
+    props.function_type = TypeAttr::get(builder.getI1Type());
+    ComponentOpAdaptor notFunction(ValueRange(), DictionaryAttr(), props, {});
+    EXPECT_TRUE(failed(notFunction.verify(loc)));
+
+    props.function_type = TypeAttr::get(builder.getFunctionType({}, {}));
+    props.arg_attrs = builder.getArrayAttr({builder.getUnitAttr()});
+    CombComponentOp::Properties combProps;
+    combProps.function_type = props.function_type;
+    combProps.portNames = props.portNames;
+    combProps.portAttributes = props.portAttributes;
+    combProps.portDirections = props.portDirections;
+    combProps.res_attrs = props.arg_attrs;
+    CombComponentOpAdaptor badResAttrs(ValueRange(), DictionaryAttr(),
+                                       combProps, {});
+    EXPECT_TRUE(failed(badResAttrs.verify(loc)));
+
+    // Port counts are not the adaptor's concern.
+    props.arg_attrs = ArrayAttr();
+    props.portNames = builder.getStrArrayAttr({"a", "b"});
+    ComponentOpAdaptor fine(ValueRange(), DictionaryAttr(), props, {});
+    EXPECT_TRUE(succeeded(fine.verify(loc)));
+  });
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0],
+            "'nexil.component' op requires attribute 'function_type'");
+  EXPECT_EQ(messages[1], "'nexil.component' op attribute 'function_type' "
+                         "failed to satisfy constraint: type attribute of "
+                         "function type");
+  EXPECT_EQ(messages[2], "'nexil.comb_component' op attribute 'res_attrs' "
+                         "failed to satisfy constraint: Array of dictionary "
+                         "attributes");
+}
+
 } // namespace
