@@ -59,6 +59,14 @@ nexil.comb_component @C(%a: i1) -> () {
 
 // -----
 
+// The symbol name is an ordinary attribute that MLIR's symbol check asks for.
+// expected-error @below {{'nexil.comb_component' op requires string attribute 'sym_name'}}
+"nexil.comb_component"() <{function_type = () -> (), portAttributes = [], portDirections = 0 : i0, portNames = []}> ({
+^bb0:
+}) : () -> ()
+
+// -----
+
 "test.op"() ({
   // expected-error @below {{'nexil.comb_component' op expects parent op 'builtin.module'}}
   nexil.comb_component @C() -> () {}
