@@ -107,8 +107,9 @@ def GroupInterface : OpInterface<"GroupInterface"> {
       }]>,
     InterfaceMethod<"Returns the group's body block.",
       "::mlir::Block *", "getBody", (ins), [{
-        ::mlir::Region &body = $_op->getRegion(0);
-        return body.empty() ? nullptr : &body.front();
+        if ($_op->getNumRegions() < 1 || $_op->getRegion(0).empty())
+          return nullptr;
+        return &$_op->getRegion(0).front();
       }]>,
     InterfaceMethod<"Returns whether the group drives the port.",
       "bool", "drivesPort", (ins "::mlir::Value":$port)>,
@@ -142,7 +143,7 @@ def ComponentInterface : OpInterface<"ComponentInterface"> {
       "bool", "isComb">,
     InterfaceMethod<"Returns the body region.",
       "::mlir::Region *", "getRegion", (ins), [{
-        return &$_op->getRegion(0);
+        return $_op->getNumRegions() ? &$_op->getRegion(0) : nullptr;
       }]>,
     InterfaceMethod<"Returns the body block.",
       "::mlir::Block *", "getBodyBlock">,
@@ -158,21 +159,23 @@ def IfInterface : OpInterface<"IfInterface"> {
   let methods = [
     InterfaceMethod<"Returns whether the then region holds a block.",
       "bool", "thenBodyExists", (ins), [{
-        return !$_op->getRegion(0).empty();
+        return $_op->getNumRegions() > 0 && !$_op->getRegion(0).empty();
       }]>,
     InterfaceMethod<"Returns whether the else region holds a block.",
       "bool", "elseBodyExists", (ins), [{
-        return !$_op->getRegion(1).empty();
+        return $_op->getNumRegions() > 1 && !$_op->getRegion(1).empty();
       }]>,
     InterfaceMethod<"Returns the then block, or null.",
       "::mlir::Block *", "getThenBody", (ins), [{
-        ::mlir::Region &region = $_op->getRegion(0);
-        return region.empty() ? nullptr : &region.front();
+        if ($_op->getNumRegions() < 1 || $_op->getRegion(0).empty())
+          return nullptr;
+        return &$_op->getRegion(0).front();
       }]>,
     InterfaceMethod<"Returns the else block, or null.",
       "::mlir::Block *", "getElseBody", (ins), [{
-        ::mlir::Region &region = $_op->getRegion(1);
-        return region.empty() ? nullptr : &region.front();
+        if ($_op->getNumRegions() < 2 || $_op->getRegion(1).empty())
+          return nullptr;
+        return &$_op->getRegion(1).front();
       }]>,
   ];
 
