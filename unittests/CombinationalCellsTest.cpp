@@ -1,0 +1,128 @@
+//===- CombinationalCellsTest.cpp - Ports of the combinational cells ------===//
+//
+// The port lists that the combinational library cells answer through
+// CellInterface, the interface defaults on them, and their builders.
+//
+//===----------------------------------------------------------------------===//
+
+#include "nexil/CombinationalCells.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "mlir/IR/MLIRContext.h"
+#include "gtest/gtest.h"
+
+using namespace mlir;
+using namespace orvex::nexil;
+
+namespace {
+
+class CombinationalCellsTest : public ::testing::Test {
+protected:
+  CombinationalCellsTest() : builder(&context) {
+    context.loadDialect<NexilDialect>();
+    module = ModuleOp::create(UnknownLoc::get(&context));
+    builder.setInsertionPointToEnd(module->getBody());
+    loc = builder.getUnknownLoc();
+  }
+
+  /// The port names of `ports`, in order.
+  static SmallVector<StringRef> namesOf(CellInterface cell,
+                                        ArrayRef<Value> ports) {
+    SmallVector<StringRef> names;
+    for (Value port : ports)
+      names.push_back(cell.portName(port));
+    return names;
+  }
+
+  /// Checks the port table of `op` through CellInterface: names and
+  /// directions as given, an empty (not null) dictionary per port, and no
+  /// interface port.
+  static void expectPortTable(Operation *op, ArrayRef<StringRef> names,
+                              ArrayRef<Direction> directions) {
+    auto cell = dyn_cast<CellInterface>(op);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell.portNames(), SmallVector<StringRef>(names));
+    EXPECT_EQ(cell.portDirections(), SmallVector<Direction>(directions));
+    SmallVector<DictionaryAttr> dictionaries = cell.portAttributes();
+    ASSERT_EQ(dictionaries.size(), names.size());
+    for (DictionaryAttr dictionary : dictionaries) {
+      ASSERT_TRUE(dictionary);
+      EXPECT_TRUE(dictionary.empty());
+    }
+
+    SmallVector<PortInfo> ports = cell.getPortInfo();
+    ASSERT_EQ(ports.size(), op->getNumResults());
+    for (auto [i, port] : llvm::enumerate(ports)) {
+      EXPECT_EQ(port.name.getValue(), names[i]);
+      EXPECT_EQ(port.type, op->getResult(i).getType());
+      EXPECT_EQ(port.direction, directions[i]);
+      EXPECT_EQ(port.attributes, DictionaryAttr::get(op->getContext()));
+    }
+
+    EXPECT_TRUE(cell.isCombinational());
+    EXPECT_TRUE(op->hasTrait<Combinational>());
+    EXPECT_TRUE(cell.filterInterfacePorts(Input).empty());
+    EXPECT_TRUE(cell.filterInterfacePorts(Output).empty());
+  }
+
+  MLIRContext context;
+  OpBuilder builder;
+  OwningOpRef<ModuleOp> module;
+  Location loc = UnknownLoc::get(&context);
+};
+
+using Names = SmallVector<StringRef>;
+using Types = SmallVector<Type>;
+
+TEST_F(CombinationalCellsTest, BinaryCellPorts) {
+  Type i32 = builder.getI32Type();
+  auto add = AddLibOp::create(builder, loc, "c", TypeRange{i32, i32, i32});
+  expectPortTable(add, {"left", "right", "out"}, {Input, Input, Output});
+
+  auto cell = cast<CellInterface>(add.getOperation());
+  EXPECT_EQ(cell.instanceName(), "c");
+  EXPECT_EQ(namesOf(cell, cell.getInputPorts()), (Names{"left", "right"}));
+  EXPECT_EQ(namesOf(cell, cell.getOutputPorts()), (Names{"out"}));
+
+  Value out = add.getOut();
+  EXPECT_EQ(cell.portIndex(out), 2u);
+  EXPECT_EQ(cell.portName(out), "out");
+  EXPECT_EQ(cell.direction(out), Output);
+  EXPECT_EQ(cell.portDictionaryAttr(out), DictionaryAttr::get(&context));
+}
+
+TEST_F(CombinationalCellsTest, ForeignValueAnswersPortZero) {
+  Type i8 = builder.getI8Type();
+  auto first = XorLibOp::create(builder, loc, "x", TypeRange{i8, i8, i8});
+  auto other = SubLibOp::create(builder, loc, "s", TypeRange{i8, i8, i8});
+  auto cell = cast<CellInterface>(first.getOperation());
+  Value foreign = other.getOut();
+  EXPECT_EQ(cell.portIndex(foreign), 0u);
+  PortInfo info = cell.portInfo(foreign);
+  EXPECT_EQ(info.name.getValue(), "left");
+  EXPECT_EQ(info.direction, Input);
+  EXPECT_EQ(info.type, i8);
+  EXPECT_EQ(cell.portName(foreign), "left");
+}
+
+TEST_F(CombinationalCellsTest, BinaryCellBuilders) {
+  // The types are appended as given; the builder checks nothing.
+  Type i8 = builder.getI8Type(), i16 = builder.getI16Type();
+  auto sub = SubLibOp::create(builder, loc, "s", TypeRange{i8, i16, i8});
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(sub.getSymName(), "s");
+  EXPECT_EQ(Types(sub->getResultTypes()), (Types{i8, i16, i8}));
+  EXPECT_EQ(sub->getLoc(), loc);
+
+  Location named = NameLoc::get(builder.getStringAttr("here"));
+  ImplicitLocOpBuilder implicit(named, builder);
+  auto shru = ShruLibOp::create(implicit, "r", TypeRange{i8, i8, i8});
+  ASSERT_TRUE(shru);
+  EXPECT_EQ(shru.getSymName(), "r");
+  EXPECT_EQ(shru->getLoc(), named);
+  EXPECT_EQ(shru->getNumResults(), 3u);
+}
+
+} // namespace
