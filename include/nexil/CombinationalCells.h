@@ -10,15 +10,4 @@
 
 #include "nexil/NexilOps.h"
 
-namespace orvex {
-namespace nexil {
-
-/// The port dictionaries of a combinational cell with `numPorts` ports: one
-/// empty dictionary per port, since none of them is an interface port.
-llvm::SmallVector<mlir::DictionaryAttr>
-getEmptyPortAttributes(mlir::MLIRContext *context, unsigned numPorts);
-
-} // namespace nexil
-} // namespace orvex
-
 #endif // NEXIL_COMBINATIONALCELLS_H

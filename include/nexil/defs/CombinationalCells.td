@@ -117,4 +117,190 @@ def XorLibOp : Nexil_BinaryLibOp<"std_xor"> {
   }];
 }
 
+//===----------------------------------------------------------------------===//
+// Comparison cells
+//===----------------------------------------------------------------------===//
+
+// Inputs left and right of one non-token type and a one-bit output out.
+class Nexil_CompareLibOp<string mnemonic>
+    : Nexil_CombLibOp<mnemonic, [Nexil_CombSameType<"left", "right">]> {
+  let results = (outs Nexil_AnyNonToken:$left, Nexil_AnyNonToken:$right,
+                      I1:$out);
+}
+
+def LtLibOp : Nexil_CompareLibOp<"std_lt"> {
+  let summary = "A less-than comparator";
+  let description = [{
+    Whether `left` is less than `right`:
+
+    ```mlir
+    %lt0.left, %lt0.right, %lt0.out = nexil.std_lt @lt0 : i32, i32, i1
+    ```
+  }];
+}
+
+def GtLibOp : Nexil_CompareLibOp<"std_gt"> {
+  let summary = "A greater-than comparator";
+  let description = [{
+    Whether `left` is greater than `right`.
+  }];
+}
+
+def EqLibOp : Nexil_CompareLibOp<"std_eq"> {
+  let summary = "An equality comparator";
+  let description = [{
+    Whether `left` equals `right`.
+  }];
+}
+
+def NeqLibOp : Nexil_CompareLibOp<"std_neq"> {
+  let summary = "An inequality comparator";
+  let description = [{
+    Whether `left` differs from `right`.
+  }];
+}
+
+def GeLibOp : Nexil_CompareLibOp<"std_ge"> {
+  let summary = "A greater-or-equal comparator";
+  let description = [{
+    Whether `left` is greater than or equal to `right`.
+  }];
+}
+
+def LeLibOp : Nexil_CompareLibOp<"std_le"> {
+  let summary = "A less-or-equal comparator";
+  let description = [{
+    Whether `left` is less than or equal to `right`.
+  }];
+}
+
+def SltLibOp : Nexil_CompareLibOp<"std_slt"> {
+  let summary = "A signed less-than comparator";
+  let description = [{
+    Whether `left` is less than `right`, as signed numbers.
+  }];
+}
+
+def SgtLibOp : Nexil_CompareLibOp<"std_sgt"> {
+  let summary = "A signed greater-than comparator";
+  let description = [{
+    Whether `left` is greater than `right`, as signed numbers.
+  }];
+}
+
+def SeqLibOp : Nexil_CompareLibOp<"std_seq"> {
+  let summary = "A signed equality comparator";
+  let description = [{
+    Whether `left` equals `right`, as signed numbers. Not to be confused with
+    the sequence "nexil.seq" or the sequential memory "nexil.seq_mem".
+  }];
+}
+
+def SneqLibOp : Nexil_CompareLibOp<"std_sneq"> {
+  let summary = "A signed inequality comparator";
+  let description = [{
+    Whether `left` differs from `right`, as signed numbers.
+  }];
+}
+
+def SgeLibOp : Nexil_CompareLibOp<"std_sge"> {
+  let summary = "A signed greater-or-equal comparator";
+  let description = [{
+    Whether `left` is greater than or equal to `right`, as signed numbers.
+  }];
+}
+
+def SleLibOp : Nexil_CompareLibOp<"std_sle"> {
+  let summary = "A signed less-or-equal comparator";
+  let description = [{
+    Whether `left` is less than or equal to `right`, as signed numbers.
+  }];
+}
+
+//===----------------------------------------------------------------------===//
+// One-input cells
+//===----------------------------------------------------------------------===//
+
+// The integer input in and the integer output out.
+class Nexil_UnaryLibOp<string mnemonic, list<Trait> predicates = []>
+    : Nexil_CombLibOp<mnemonic, predicates> {
+  let results = (outs AnyInteger:$in, AnyInteger:$out);
+}
+
+def PadLibOp : Nexil_UnaryLibOp<"std_pad"> {
+  let summary = "A zero extension";
+  let description = [{
+    Widens `in` to the strictly wider `out`:
+
+    ```mlir
+    %p.in, %p.out = nexil.std_pad @p : i8, i16
+    ```
+  }];
+  let hasVerifier = 1;
+}
+
+def SliceLibOp : Nexil_UnaryLibOp<"std_slice"> {
+  let summary = "A truncation";
+  let description = [{
+    Narrows `in` to the strictly narrower `out`:
+
+    ```mlir
+    %s.in, %s.out = nexil.std_slice @s : i16, i8
+    ```
+  }];
+  let hasVerifier = 1;
+}
+
+def NotLibOp : Nexil_UnaryLibOp<"std_not"> {
+  let summary = "A bitwise negation";
+  let description = [{
+    The bitwise negation of `in`. The widths of the two ports are not tied.
+  }];
+}
+
+def WireLibOp : Nexil_UnaryLibOp<"std_wire", [
+    Nexil_CombSameType<"in", "out">]> {
+  let summary = "A wire";
+  let description = [{
+    Passes `in` to `out` of the same integer type:
+
+    ```mlir
+    %w.in, %w.out = nexil.std_wire @w : i8, i8
+    ```
+  }];
+  let builders = [
+    OpBuilder<(ins "::llvm::StringRef":$instanceName, "::mlir::Type":$type), [{
+      $_state.addAttribute("sym_name", $_builder.getStringAttr(instanceName));
+      $_state.addTypes({type, type});
+    }]>
+  ];
+}
+
+def ExtSILibOp : Nexil_UnaryLibOp<"std_signext"> {
+  let summary = "A sign extension";
+  let description = [{
+    Extends `in` to `out`, repeating the sign bit. The widths of the two ports
+    are not tied.
+  }];
+}
+
+//===----------------------------------------------------------------------===//
+// Multiplexer
+//===----------------------------------------------------------------------===//
+
+def MuxLibOp : Nexil_CombLibOp<"std_mux", [
+    Nexil_CombSameType<"tru", "fal">, Nexil_CombSameType<"tru", "out">]> {
+  let summary = "A two-way multiplexer";
+  let description = [{
+    Passes `tru` to `out` when `cond` is set, else `fal`. The data ports share
+    one non-token type:
+
+    ```mlir
+    %m.cond, %m.tru, %m.fal, %m.out = nexil.std_mux @m : i1, i32, i32, i32
+    ```
+  }];
+  let results = (outs I1:$cond, Nexil_AnyNonToken:$tru, Nexil_AnyNonToken:$fal,
+                      Nexil_AnyNonToken:$out);
+}
+
 #endif // NEXIL_COMBINATIONAL_CELLS_TD

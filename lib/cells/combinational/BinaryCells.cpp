@@ -5,25 +5,16 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "../../frame/Internal.h"
-#include "nexil/CombinationalCells.h"
+#include "CombCellPorts.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
-/// The members of CellInterface and OpAsmOpInterface of a two-input cell.
+static constexpr StringLiteral binaryPortNames[] = {"left", "right", "out"};
+static constexpr Direction binaryPortDirections[] = {Input, Input, Output};
+
 #define NEXIL_DEFINE_BINARY_CELL(Op)                                           \
-  SmallVector<StringRef> Op::portNames() { return {"left", "right", "out"}; }  \
-  SmallVector<Direction> Op::portDirections() {                                \
-    return {Direction::Input, Direction::Input, Direction::Output};            \
-  }                                                                            \
-  SmallVector<DictionaryAttr> Op::portAttributes() {                           \
-    return getEmptyPortAttributes(getContext(), 3);                            \
-  }                                                                            \
-  bool Op::isCombinational() { return true; }                                  \
-  void Op::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {                  \
-    getCellAsmResultNames(setNameFn, *this, portNames());                      \
-  }
+  NEXIL_DEFINE_COMB_CELL(Op, binaryPortNames, binaryPortDirections)
 
 NEXIL_DEFINE_BINARY_CELL(AddLibOp)
 NEXIL_DEFINE_BINARY_CELL(SubLibOp)
