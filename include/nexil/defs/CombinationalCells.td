@@ -1,4 +1,4 @@
-//===- CombinationalCells.td - Combinational library cells --*- tablegen -*-===//
+//===- CombinationalCells.td - Combinational library cells -*- tablegen -*-===//
 //
 // The 27 combinational library cells: two-input arithmetic, logic and shift
 // cells, comparisons, one-input cells and the multiplexer. Each family is one
