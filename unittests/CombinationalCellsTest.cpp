@@ -6,37 +6,21 @@
 //===----------------------------------------------------------------------===//
 
 #include "nexil/CombinationalCells.h"
+#include "NexilTest.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/MLIRContext.h"
 #include "llvm/Support/raw_ostream.h"
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 namespace {
 
-class CombinationalCellsTest : public ::testing::Test {
+class CombinationalCellsTest : public NexilTest {
 protected:
-  CombinationalCellsTest() : builder(&context) {
-    context.loadDialect<NexilDialect>();
-    module = ModuleOp::create(UnknownLoc::get(&context));
-    builder.setInsertionPointToEnd(module->getBody());
-    loc = builder.getUnknownLoc();
-  }
-
-  /// The port names of `ports`, in order.
-  static SmallVector<StringRef> namesOf(CellInterface cell,
-                                        ArrayRef<Value> ports) {
-    SmallVector<StringRef> names;
-    for (Value port : ports)
-      names.push_back(cell.portName(port));
-    return names;
-  }
-
   /// Checks the port table of `op` through CellInterface: names and
   /// directions as given, an empty (not null) dictionary per port, and no
   /// interface port.
@@ -67,11 +51,6 @@ protected:
     EXPECT_TRUE(cell.filterInterfacePorts(Input).empty());
     EXPECT_TRUE(cell.filterInterfacePorts(Output).empty());
   }
-
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
-  Location loc = UnknownLoc::get(&context);
 };
 
 using Names = SmallVector<StringRef>;

@@ -1,5 +1,6 @@
 //===- ComponentTest.cpp - Component builders and port queries ------------===//
 
+#include "NexilTest.h"
 #include "nexil/Design.h"
 
 #include "mlir/IR/Builders.h"
@@ -8,21 +9,14 @@
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 namespace {
 
-class ComponentTest : public ::testing::Test {
+class ComponentTest : public NexilTest {
 protected:
-  ComponentTest() : builder(&context) {
-    context.loadDialect<NexilDialect>();
-    module = ModuleOp::create(UnknownLoc::get(&context));
-    builder.setInsertionPointToEnd(module->getBody());
-  }
-
   PortInfo port(StringRef name, Type type, Direction dir,
                 DictionaryAttr attrs = {}) {
     return {builder.getStringAttr(name), type, dir,
@@ -47,21 +41,6 @@ protected:
       names.push_back(port.name.getValue());
     return names;
   }
-
-  /// Collects the diagnostics reported while `fn` runs.
-  std::vector<std::string> diagnosticsOf(llvm::function_ref<void()> fn) {
-    std::vector<std::string> messages;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      messages.push_back(diag.str());
-      return success();
-    });
-    fn();
-    return messages;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
 };
 
 TEST_F(ComponentTest, BuilderStoresInputsFirst) {

@@ -1,5 +1,6 @@
 //===- FrameTest.cpp - Dialect registration and operation conventions -----===//
 
+#include "NexilTest.h"
 #include "nexil/NexilOps.h"
 #include "orvex/hw/HW.h"
 
@@ -9,35 +10,14 @@
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 namespace {
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public NexilTest {
 protected:
-  FrameTest() : builder(&context) {
-    context.loadDialect<NexilDialect>();
-    module = ModuleOp::create(UnknownLoc::get(&context));
-    builder.setInsertionPointToEnd(module->getBody());
-  }
-
-  /// Collects the diagnostics reported while `fn` runs.
-  std::vector<std::string> diagnosticsOf(llvm::function_ref<void()> fn) {
-    std::vector<std::string> messages;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      messages.push_back(diag.str());
-      return success();
-    });
-    fn();
-    return messages;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
 };
 
 TEST_F(FrameTest, LoadingNexilLoadsHW) {
@@ -64,12 +44,13 @@ TEST_F(FrameTest, OperationsAreRegisteredInClassNameOrder) {
       ops.push_back(name);
   ASSERT_FALSE(ops.empty());
   for (StringRef name :
-       {"nexil.assign", "nexil.component", "nexil.comb_component",
-        "nexil.wires", "nexil.control", "nexil.group", "nexil.comb_group",
-        "nexil.static_group", "nexil.group_go", "nexil.group_done",
-        "nexil.cycle", "nexil.enable", "nexil.invoke", "nexil.seq",
-        "nexil.par", "nexil.static_seq", "nexil.static_par", "nexil.if",
-        "nexil.static_if", "nexil.while", "nexil.repeat",
+       {"nexil.assign",       "nexil.component",    "nexil.comb_component",
+        "nexil.wires",        "nexil.control",      "nexil.group",
+        "nexil.comb_group",   "nexil.static_group", "nexil.group_go",
+        "nexil.group_done",   "nexil.cycle",        "nexil.enable",
+        "nexil.invoke",       "nexil.seq",          "nexil.par",
+        "nexil.static_seq",   "nexil.static_par",   "nexil.if",
+        "nexil.static_if",    "nexil.while",        "nexil.repeat",
         "nexil.static_repeat"})
     EXPECT_TRUE(RegisteredOperationName::lookup(name, &context)) << name.str();
   // The registered attribute names are the property names in slot order.
@@ -136,8 +117,8 @@ TEST_F(FrameTest, PropertiesAsAttribute) {
 
   EnableOp::Properties props;
   props.groupName = FlatSymbolRefAttr::get(&context, "g");
-  auto dict =
-      dyn_cast_or_null<DictionaryAttr>(EnableOp::getPropertiesAsAttr(&context, props));
+  auto dict = dyn_cast_or_null<DictionaryAttr>(
+      EnableOp::getPropertiesAsAttr(&context, props));
   ASSERT_TRUE(dict);
   EXPECT_EQ(dict.size(), 1u);
   EXPECT_TRUE(dict.get("groupName"));

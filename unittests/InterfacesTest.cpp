@@ -1,41 +1,32 @@
 //===- InterfacesTest.cpp - Group and conditional interfaces --------------===//
 
+#include "NexilTest.h"
 #include "nexil/NexilOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 namespace {
 
-class InterfacesTest : public ::testing::Test {
+class InterfacesTest : public NexilTest {
 protected:
-  InterfacesTest() : builder(&context) {
-    context.loadDialect<NexilDialect>();
-    context.allowUnregisteredDialects();
-    module = ModuleOp::create(UnknownLoc::get(&context));
-    builder.setInsertionPointToEnd(module->getBody());
-  }
+  InterfacesTest() { context.allowUnregisteredDialects(); }
 
   Value makeValue(Type type) {
     OperationState state(builder.getUnknownLoc(), "test.value");
     state.addTypes(type);
     return builder.create(state)->getResult(0);
   }
-
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
 };
 
 TEST_F(InterfacesTest, ConditionalBodies) {
   Value cond = makeValue(builder.getI1Type());
-  auto ifOp = IfOp::create(builder, builder.getUnknownLoc(), cond,
-                           FlatSymbolRefAttr());
+  auto ifOp =
+      IfOp::create(builder, builder.getUnknownLoc(), cond, FlatSymbolRefAttr());
   auto conditional = cast<IfInterface>(ifOp.getOperation());
   EXPECT_FALSE(conditional.thenBodyExists());
   EXPECT_FALSE(conditional.elseBodyExists());

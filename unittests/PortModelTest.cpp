@@ -23,8 +23,8 @@ TEST(PortModel, PackAttribute) {
   struct Case {
     unsigned long inputs, outputs;
     const char *bits;
-  } cases[] = {{0, 0, ""}, {3, 0, "000"}, {0, 2, "11"}, {2, 1, "100"},
-               {1, 2, "110"}};
+  } cases[] = {
+      {0, 0, ""}, {3, 0, "000"}, {0, 2, "11"}, {2, 1, "100"}, {1, 2, "110"}};
   for (const Case &c : cases) {
     IntegerAttr attr = direction::packAttribute(&context, c.inputs, c.outputs);
     auto type = cast<IntegerType>(attr.getType());
@@ -33,8 +33,8 @@ TEST(PortModel, PackAttribute) {
     std::string bits;
     for (unsigned i = type.getWidth(); i-- > 0;)
       bits += attr.getValue()[i] ? '1' : '0';
-    EXPECT_EQ(bits, c.bits) << c.inputs << " inputs, " << c.outputs
-                            << " outputs";
+    EXPECT_EQ(bits, c.bits)
+        << c.inputs << " inputs, " << c.outputs << " outputs";
   }
 }
 

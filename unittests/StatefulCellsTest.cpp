@@ -7,36 +7,20 @@
 //===----------------------------------------------------------------------===//
 
 #include "nexil/StatefulCells.h"
+#include "NexilTest.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 namespace {
 
-class StatefulCellsTest : public ::testing::Test {
+class StatefulCellsTest : public NexilTest {
 protected:
-  StatefulCellsTest() : builder(&context) {
-    context.loadDialect<NexilDialect>();
-    module = ModuleOp::create(UnknownLoc::get(&context));
-    builder.setInsertionPointToEnd(module->getBody());
-    loc = builder.getUnknownLoc();
-  }
-
-  /// The port names of `ports`, in order.
-  static SmallVector<StringRef> namesOf(CellInterface cell,
-                                        ArrayRef<Value> ports) {
-    SmallVector<StringRef> names;
-    for (Value port : ports)
-      names.push_back(cell.portName(port));
-    return names;
-  }
-
   /// The marker keys of every port of `cell`, one entry per port ("" for a
   /// port with an empty dictionary).
   static SmallVector<std::string> markersOf(CellInterface cell) {
@@ -49,11 +33,6 @@ protected:
     }
     return markers;
   }
-
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
-  Location loc = UnknownLoc::get(&context);
 };
 
 using Names = SmallVector<StringRef>;
