@@ -32,9 +32,10 @@ unsigned orvex::nexil::detail::getCellPortIndex(Operation *op, Value port) {
   return 0;
 }
 
-SmallVector<PortInfo> orvex::nexil::detail::getCellPortInfo(
-    Operation *op, ArrayRef<StringRef> names, ArrayRef<Direction> directions,
-    ArrayRef<DictionaryAttr> attributes) {
+SmallVector<PortInfo>
+orvex::nexil::detail::getCellPortInfo(Operation *op, ArrayRef<StringRef> names,
+                                      ArrayRef<Direction> directions,
+                                      ArrayRef<DictionaryAttr> attributes) {
   MLIRContext *context = op->getContext();
   SmallVector<PortInfo> ports;
   ports.reserve(op->getNumResults());
