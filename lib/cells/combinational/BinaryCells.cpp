@@ -5,16 +5,17 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "CombCellPorts.h"
+#include "../../frame/CellPorts.h"
+#include "nexil/CombinationalCells.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
-static constexpr StringLiteral binaryPortNames[] = {"left", "right", "out"};
-static constexpr Direction binaryPortDirections[] = {Input, Input, Output};
+static constexpr CellPortSpec binaryPorts[] = {
+    {"left", Input}, {"right", Input}, {"out", Output}};
 
 #define NEXIL_DEFINE_BINARY_CELL(Op)                                           \
-  NEXIL_DEFINE_COMB_CELL(Op, binaryPortNames, binaryPortDirections)
+  NEXIL_DEFINE_TABLE_CELL(Op, binaryPorts, true)
 
 NEXIL_DEFINE_BINARY_CELL(AddLibOp)
 NEXIL_DEFINE_BINARY_CELL(SubLibOp)

@@ -5,16 +5,17 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "CombCellPorts.h"
+#include "../../frame/CellPorts.h"
+#include "nexil/CombinationalCells.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
-static constexpr StringLiteral comparePortNames[] = {"left", "right", "out"};
-static constexpr Direction comparePortDirections[] = {Input, Input, Output};
+static constexpr CellPortSpec comparePorts[] = {
+    {"left", Input}, {"right", Input}, {"out", Output}};
 
 #define NEXIL_DEFINE_COMPARE_CELL(Op)                                          \
-  NEXIL_DEFINE_COMB_CELL(Op, comparePortNames, comparePortDirections)
+  NEXIL_DEFINE_TABLE_CELL(Op, comparePorts, true)
 
 NEXIL_DEFINE_COMPARE_CELL(LtLibOp)
 NEXIL_DEFINE_COMPARE_CELL(GtLibOp)

@@ -5,12 +5,13 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "CombCellPorts.h"
+#include "../../frame/CellPorts.h"
+#include "nexil/CombinationalCells.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
-static constexpr StringLiteral muxPortNames[] = {"cond", "tru", "fal", "out"};
-static constexpr Direction muxPortDirections[] = {Input, Input, Input, Output};
+static constexpr CellPortSpec muxPorts[] = {
+    {"cond", Input}, {"tru", Input}, {"fal", Input}, {"out", Output}};
 
-NEXIL_DEFINE_COMB_CELL(MuxLibOp, muxPortNames, muxPortDirections)
+NEXIL_DEFINE_TABLE_CELL(MuxLibOp, muxPorts, true)

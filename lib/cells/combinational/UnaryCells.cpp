@@ -6,16 +6,16 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "CombCellPorts.h"
+#include "../../frame/CellPorts.h"
+#include "nexil/CombinationalCells.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
-static constexpr StringLiteral unaryPortNames[] = {"in", "out"};
-static constexpr Direction unaryPortDirections[] = {Input, Output};
+static constexpr CellPortSpec unaryPorts[] = {{"in", Input}, {"out", Output}};
 
 #define NEXIL_DEFINE_UNARY_CELL(Op)                                            \
-  NEXIL_DEFINE_COMB_CELL(Op, unaryPortNames, unaryPortDirections)
+  NEXIL_DEFINE_TABLE_CELL(Op, unaryPorts, true)
 
 NEXIL_DEFINE_UNARY_CELL(PadLibOp)
 NEXIL_DEFINE_UNARY_CELL(SliceLibOp)

@@ -5,8 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "../../frame/Internal.h"
-#include "CellPorts.h"
+#include "../../frame/CellPorts.h"
 #include "nexil/StatefulCells.h"
 
 using namespace mlir;
@@ -74,19 +73,10 @@ static constexpr CellPortSpec divSqrtPorts[] = {
 
 /// The members of CellInterface, OpAsmOpInterface and
 /// FloatingPointOpInterface of a floating-point cell whose port table is
-/// `ports` and whose implementing library cell is `libraryName`.
+/// `ports` and whose implementing library cell is `libraryName`. None counts
+/// as combinational, not even the conversions that carry the trait.
 #define NEXIL_DEFINE_IEEE754_CELL(Op, ports, libraryName)                      \
-  SmallVector<StringRef> Op::portNames() { return getTablePortNames(ports); }  \
-  SmallVector<Direction> Op::portDirections() {                                \
-    return getTablePortDirections(ports);                                      \
-  }                                                                            \
-  SmallVector<DictionaryAttr> Op::portAttributes() {                           \
-    return getTablePortAttributes(getContext(), ports);                        \
-  }                                                                            \
-  bool Op::isCombinational() { return false; }                                 \
-  void Op::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {                  \
-    getCellAsmResultNames(setNameFn, *this, portNames());                      \
-  }                                                                            \
+  NEXIL_DEFINE_TABLE_CELL(Op, ports, false)                                    \
   FloatingPointStandard Op::getFloatingPointStandard() {                       \
     return FloatingPointStandard::IEEE754;                                     \
   }                                                                            \

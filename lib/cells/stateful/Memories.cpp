@@ -6,8 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "../../frame/Internal.h"
-#include "CellPorts.h"
+#include "../../frame/CellPorts.h"
 #include "nexil/StatefulCells.h"
 
 #include "mlir/IR/Builders.h"

@@ -5,8 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "../../frame/Internal.h"
-#include "CellPorts.h"
+#include "../../frame/CellPorts.h"
 #include "nexil/StatefulCells.h"
 
 #include <array>
@@ -29,25 +28,8 @@ static constexpr auto multPorts = getPipePorts("out");
 static constexpr auto quotientPorts = getPipePorts("out_quotient");
 static constexpr auto remainderPorts = getPipePorts("out_remainder");
 
-/// The members of CellInterface and OpAsmOpInterface of a pipelined cell
-/// whose port table is `ports`.
-#define NEXIL_DEFINE_PIPE_CELL(Op, ports)                                      \
-  SmallVector<StringRef> Op::portNames() { return getTablePortNames(ports); }  \
-  SmallVector<Direction> Op::portDirections() {                                \
-    return getTablePortDirections(ports);                                      \
-  }                                                                            \
-  SmallVector<DictionaryAttr> Op::portAttributes() {                           \
-    return getTablePortAttributes(getContext(), ports);                        \
-  }                                                                            \
-  bool Op::isCombinational() { return false; }                                 \
-  void Op::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {                  \
-    getCellAsmResultNames(setNameFn, *this, portNames());                      \
-  }
-
-NEXIL_DEFINE_PIPE_CELL(MultPipeLibOp, multPorts)
-NEXIL_DEFINE_PIPE_CELL(DivUPipeLibOp, quotientPorts)
-NEXIL_DEFINE_PIPE_CELL(DivSPipeLibOp, quotientPorts)
-NEXIL_DEFINE_PIPE_CELL(RemUPipeLibOp, remainderPorts)
-NEXIL_DEFINE_PIPE_CELL(RemSPipeLibOp, remainderPorts)
-
-#undef NEXIL_DEFINE_PIPE_CELL
+NEXIL_DEFINE_TABLE_CELL(MultPipeLibOp, multPorts, false)
+NEXIL_DEFINE_TABLE_CELL(DivUPipeLibOp, quotientPorts, false)
+NEXIL_DEFINE_TABLE_CELL(DivSPipeLibOp, quotientPorts, false)
+NEXIL_DEFINE_TABLE_CELL(RemUPipeLibOp, remainderPorts, false)
+NEXIL_DEFINE_TABLE_CELL(RemSPipeLibOp, remainderPorts, false)

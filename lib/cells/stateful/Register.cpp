@@ -4,8 +4,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "../../frame/Internal.h"
-#include "CellPorts.h"
+#include "../../frame/CellPorts.h"
 #include "nexil/StatefulCells.h"
 
 #include "mlir/IR/Builders.h"
@@ -33,20 +32,4 @@ void RegisterOp::build(OpBuilder &builder, OperationState &state,
   state.addTypes({type, i1, i1, i1, type, i1});
 }
 
-SmallVector<StringRef> RegisterOp::portNames() {
-  return getTablePortNames(registerPorts);
-}
-
-SmallVector<Direction> RegisterOp::portDirections() {
-  return getTablePortDirections(registerPorts);
-}
-
-SmallVector<DictionaryAttr> RegisterOp::portAttributes() {
-  return getTablePortAttributes(getContext(), registerPorts);
-}
-
-bool RegisterOp::isCombinational() { return false; }
-
-void RegisterOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  getCellAsmResultNames(setNameFn, *this, portNames());
-}
+NEXIL_DEFINE_TABLE_CELL(RegisterOp, registerPorts, false)

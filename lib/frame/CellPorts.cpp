@@ -1,4 +1,4 @@
-//===- CellPorts.cpp - Fixed port tables of the stateful cells ------------===//
+//===- CellPorts.cpp - Fixed port tables of cells -------------------------===//
 //
 // Reads the three CellInterface port lists off a cell's port table.
 //

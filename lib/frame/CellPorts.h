@@ -1,13 +1,15 @@
-//===- CellPorts.h - Fixed port tables of the stateful cells ----*- C++ -*-===//
+//===- CellPorts.h - Fixed port tables of cells -----------------*- C++ -*-===//
 //
 // A cell with a fixed set of ports describes them once, as a table; the
-// three port lists of CellInterface are read off that table.
+// three port lists of CellInterface are read off that table, and one macro
+// defines a table cell's port and naming members.
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef NEXIL_LIB_CELLS_STATEFUL_CELLPORTS_H
-#define NEXIL_LIB_CELLS_STATEFUL_CELLPORTS_H
+#ifndef NEXIL_LIB_FRAME_CELLPORTS_H
+#define NEXIL_LIB_FRAME_CELLPORTS_H
 
+#include "Internal.h"
 #include "nexil/PortModel.h"
 
 #include "mlir/IR/BuiltinAttributes.h"
@@ -50,4 +52,22 @@ llvm::SmallVector<mlir::DictionaryAttr>
 getTablePortAttributes(mlir::MLIRContext *context,
                        llvm::ArrayRef<CellPortSpec> ports);
 
-#endif // NEXIL_LIB_CELLS_STATEFUL_CELLPORTS_H
+/// The members of CellInterface and OpAsmOpInterface of the cell `Op` whose
+/// ports are the table `ports` and whose isCombinational answer is
+/// `combinational`. Every call builds fresh lists.
+#define NEXIL_DEFINE_TABLE_CELL(Op, ports, combinational)                      \
+  ::llvm::SmallVector<::llvm::StringRef> Op::portNames() {                     \
+    return getTablePortNames(ports);                                           \
+  }                                                                            \
+  ::llvm::SmallVector<::orvex::nexil::Direction> Op::portDirections() {        \
+    return getTablePortDirections(ports);                                      \
+  }                                                                            \
+  ::llvm::SmallVector<::mlir::DictionaryAttr> Op::portAttributes() {           \
+    return getTablePortAttributes(getContext(), ports);                        \
+  }                                                                            \
+  bool Op::isCombinational() { return combinational; }                         \
+  void Op::getAsmResultNames(::mlir::OpAsmSetValueNameFn setNameFn) {          \
+    getCellAsmResultNames(setNameFn, *this, portNames());                      \
+  }
+
+#endif // NEXIL_LIB_FRAME_CELLPORTS_H
