@@ -223,8 +223,10 @@ static LogicalResult verifyMemory(Operation *op, ArrayAttr sizesAttr,
       failed(readDimensions(op, "addrSizes", addrSizesAttr, addrSizes)))
     return failure();
   for (auto [i, size, addrSize] : llvm::enumerate(sizes, addrSizes)) {
-    // Bits needed to address `size` words; 64 for a size of 0 or below.
-    int64_t needed = llvm::bit_width(static_cast<uint64_t>(size) - 1);
+    // Bits needed to address `size` words; 64 for a size of 0 or below,
+    // the most negative size included (its predecessor wraps to 63 bits).
+    int64_t needed =
+        size <= 0 ? 64 : llvm::bit_width(static_cast<uint64_t>(size) - 1);
     if (addrSize < needed)
       return op->emitOpError()
              << "address size (" << addrSize << ") for dimension " << i

@@ -168,6 +168,21 @@
 
 // -----
 
+// The most negative size needs all 64 bits too.
+"nexil.component"() <{function_type = (i1, i1, i1, i1) -> (), portNames = ["go", "clk", "reset", "done"], portAttributes = [{go}, {clk}, {reset}, {done}], portDirections = 8 : i4}> ({
+^bb0(%go: i1, %clk: i1, %reset: i1, %done: i1):
+  // expected-error @below {{'nexil.seq_mem' op address size (63) for dimension 0 can't address the entire range (-9223372036854775808)}}
+  %m:8 = nexil.seq_mem @m <[-9223372036854775808] x 32> [63] : i1, i1, i1, i1, i1, i32, i32, i1
+  "nexil.wires"() ({
+    "nexil.assign"(%done, %go) : (i1, i1) -> ()
+  }) : () -> ()
+  "nexil.control"() ({
+  ^bb0:
+  }) : () -> ()
+}) {sym_name = "main"} : () -> ()
+
+// -----
+
 // A negative address size addresses nothing, not even one word.
 "nexil.component"() <{function_type = (i1, i1, i1, i1) -> (), portNames = ["go", "clk", "reset", "done"], portAttributes = [{go}, {clk}, {reset}, {done}], portDirections = 8 : i4}> ({
 ^bb0(%go: i1, %clk: i1, %reset: i1, %done: i1):
