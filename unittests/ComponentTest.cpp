@@ -124,7 +124,11 @@ TEST_F(ComponentTest, PortQueriesThroughTheInterface) {
   EXPECT_EQ(iface.getName(), "C");
   EXPECT_EQ(combIface.getName(), "D");
   EXPECT_EQ(iface.getPortNames(), component.getPortNames());
-  EXPECT_EQ(iface.getRegion(), &component.getBody());
+  // The body region is the operation's own answer, a pointer.
+  Region *region = component.getRegion();
+  EXPECT_EQ(region, &component.getBody());
+  EXPECT_EQ(iface.getRegion(), region);
+  EXPECT_EQ(combIface.getRegion(), comb.getRegion());
   EXPECT_EQ(iface.getBodyBlock(), component.getBodyBlock());
 
   SmallVector<PortInfo> ports = iface.getPortInfo();
@@ -251,6 +255,7 @@ TEST_F(ComponentTest, QueriesOnDisagreeingProperties) {
                             builder.getDictionaryAttr({})}),
       builder.getIntegerAttr(builder.getIntegerType(1), 1));
   EXPECT_EQ(component.getBodyBlock(), nullptr);
+  EXPECT_NE(component.getRegion(), nullptr);
   EXPECT_FALSE(component.getWiresOp());
   EXPECT_FALSE(component.getControlOp());
   EXPECT_FALSE(component.getGoPort());
@@ -280,6 +285,22 @@ TEST_F(ComponentTest, QueriesOnDisagreeingProperties) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "'nexil.component' op requires 'function_type' "
                          "attribute of function type");
+}
+
+// A component made without its region (possible only through the generic
+// operation state) answers null for its body.
+TEST_F(ComponentTest, NoRegion) {
+  builder.clearInsertionPoint();
+  OperationState state(builder.getUnknownLoc(),
+                       CombComponentOp::getOperationName());
+  OwningOpRef<Operation *> op = builder.create(state);
+  auto comb = cast<CombComponentOp>(op.get());
+  EXPECT_EQ(comb.getRegion(), nullptr);
+  EXPECT_EQ(comb.getBodyBlock(), nullptr);
+  auto iface = cast<ComponentInterface>(op.get());
+  EXPECT_EQ(iface.getRegion(), nullptr);
+  EXPECT_EQ(iface.getBodyBlock(), nullptr);
+  EXPECT_TRUE(iface.getPortInfo().empty());
 }
 
 // The adaptors judge the properties of a component not built yet.

@@ -9,6 +9,8 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/OpImplementation.h"
+#include "mlir/IR/RegionKindInterface.h"
 #include "mlir/IR/Verifier.h"
 
 using namespace mlir;
@@ -64,6 +66,38 @@ TEST_F(FrameTest, OperationsAreRegisteredInClassNameOrder) {
   EXPECT_TRUE(RegisteredOperationName::lookup("nexil.seq", &context)
                   ->getAttributeNames()
                   .empty());
+}
+
+TEST_F(FrameTest, AsmInterfaceGivesNoAliases) {
+  auto *asmInterface = context.getLoadedDialect<NexilDialect>()
+                           ->getRegisteredInterface<OpAsmDialectInterface>();
+  ASSERT_NE(asmInterface, nullptr);
+  std::string alias;
+  llvm::raw_string_ostream os(alias);
+  EXPECT_EQ(asmInterface->getAlias(builder.getI1Type(), os),
+            OpAsmDialectInterface::AliasResult::NoAlias);
+  EXPECT_EQ(asmInterface->getAlias(builder.getUnitAttr(), os),
+            OpAsmDialectInterface::AliasResult::NoAlias);
+}
+
+// The component, the wires and the groups hold graph regions; the
+// combinational component answers no region-kind query of its own.
+TEST_F(FrameTest, RegionKinds) {
+  auto kindOf = [&](StringRef name) -> std::optional<bool> {
+    std::optional<RegisteredOperationName> op =
+        RegisteredOperationName::lookup(name, &context);
+    if (!op)
+      return std::nullopt;
+    auto *kinds = op->getInterface<RegionKindInterface>();
+    if (!kinds)
+      return std::nullopt;
+    return kinds->getRegionKind(0) == RegionKind::Graph;
+  };
+  for (StringRef name : {"nexil.component", "nexil.wires", "nexil.group",
+                         "nexil.comb_group", "nexil.static_group"})
+    EXPECT_EQ(kindOf(name), std::optional<bool>(true)) << name.str();
+  for (StringRef name : {"nexil.comb_component", "nexil.control", "nexil.seq"})
+    EXPECT_EQ(kindOf(name), std::nullopt) << name.str();
 }
 
 TEST_F(FrameTest, CreateForms) {

@@ -142,6 +142,7 @@ static void getComponentAsmBlockArgumentNames(ComponentT op, Region &region,
   SmallVector<PortInfo> OpClass::getOutputPortInfo() {                         \
     return filterPorts(getPortInfo(), Output);                                 \
   }                                                                            \
+  Region *OpClass::getRegion() { return getBodyRegionOf(*this); }              \
   Block *OpClass::getBodyBlock() { return getEntryBlockOf(*this); }            \
   Region *OpClass::getCallableRegion() { return getBodyRegionOf(*this); }      \
   ArrayRef<Type> OpClass::getArgumentTypes() {                                 \
@@ -387,14 +388,17 @@ static void printComponentSignature(OpAsmPrinter &printer,
   printList(Output);
 }
 
+/// Prints the component through its ComponentInterface; `ComponentT` only
+/// names the properties.
 template <typename ComponentT>
-static void printComponent(OpAsmPrinter &printer, ComponentT op) {
+static void printComponentInterface(OpAsmPrinter &printer, ComponentT op) {
   MLIRContext *context = op.getContext();
+  auto component = cast<ComponentInterface>(op.getOperation());
   printer << ' ';
-  printer.printSymbolName(getComponentName(op));
+  printer.printSymbolName(component.getName());
 
-  SmallVector<PortInfo> ports = op.getPortInfo();
-  Block *body = op.getBodyBlock();
+  SmallVector<PortInfo> ports = component.getPortInfo();
+  Block *body = component.getBodyBlock();
   SmallVector<std::string> printedNames;
   printedNames.reserve(ports.size());
   for (size_t i = 0, e = ports.size(); i < e; ++i)
@@ -402,7 +406,7 @@ static void printComponent(OpAsmPrinter &printer, ComponentT op) {
   printComponentSignature(printer, ports, printedNames);
 
   printer << ' ';
-  if (Region *region = getBodyRegionOf(op))
+  if (Region *region = component.getRegion())
     printer.printRegion(*region, /*printEntryBlockArgs=*/false,
                         /*printBlockTerminators=*/false,
                         /*printEmptyBlock=*/false);
@@ -451,13 +455,13 @@ ParseResult ComponentOp::parse(OpAsmParser &parser, OperationState &state) {
   return parseComponent<ComponentOp>(parser, state);
 }
 void ComponentOp::print(OpAsmPrinter &printer) {
-  printComponent(printer, *this);
+  printComponentInterface(printer, *this);
 }
 ParseResult CombComponentOp::parse(OpAsmParser &parser, OperationState &state) {
   return parseComponent<CombComponentOp>(parser, state);
 }
 void CombComponentOp::print(OpAsmPrinter &printer) {
-  printComponent(printer, *this);
+  printComponentInterface(printer, *this);
 }
 
 //===----------------------------------------------------------------------===//

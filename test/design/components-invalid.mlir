@@ -286,3 +286,16 @@ nexil.comb_component @C(%in: i1) -> (%out: i1) {
 // expected-error @below {{'nexil.comb_component' op requires one entry of 'portNames' per port (1), but it has 2}}
 nexil.comb_component @C(%a: i1) -> () {
 } {portNames = ["a", "b"]}
+
+// -----
+
+// The body of a combinational component is an SSA region: a cell must be
+// defined before the wires use it.
+nexil.comb_component @C(%in: i1) -> (%out: i1) {
+  "nexil.wires"() ({
+    // expected-error @below {{operand #0 does not dominate this use}}
+    "nexil.assign"(%w.in, %in) : (i1, i1) -> ()
+  }) : () -> ()
+  // expected-note @below {{operand defined here}}
+  %w.in, %w.out = nexil.std_wire @w : i1, i1
+}

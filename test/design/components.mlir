@@ -118,3 +118,16 @@ nexil.comb_component @Static(%in: i1) -> (%out: i1) {
     "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({^bb0:}) : () -> ()
   }) : () -> ()
 }
+
+// The body of a component is a graph region: a cell may be used before it
+// is defined.
+// CHECK-LABEL: nexil.component @Graph(
+// CHECK:         nexil.assign
+// CHECK:         nexil.std_wire @w
+nexil.component @Graph(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i1, %done: i1 {done}) {
+  "nexil.wires"() ({
+    "nexil.assign"(%w.in, %in) : (i1, i1) -> ()
+  }) : () -> ()
+  %w.in, %w.out = nexil.std_wire @w : i1, i1
+  "nexil.control"() ({^bb0:}) : () -> ()
+}

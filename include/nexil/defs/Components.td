@@ -58,6 +58,9 @@ class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
     ::llvm::SmallVector<::orvex::nexil::PortInfo> getInputPortInfo();
     ::llvm::SmallVector<::orvex::nexil::PortInfo> getOutputPortInfo();
     bool isComb();
+    /// Region 0, the body; null where the operation has no region. Hides
+    /// the reference-returning accessor of the one-region trait.
+    ::mlir::Region *getRegion();
     ::mlir::Block *getBodyBlock();
 
     /// The first "nexil.wires" of the body; null when there is none.

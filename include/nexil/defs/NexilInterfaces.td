@@ -46,9 +46,12 @@ def CellInterface : OpInterface<"CellInterface"> {
     InterfaceMethod<"Returns one port record per result.",
       "::llvm::SmallVector<::orvex::nexil::PortInfo>", "getPortInfo", (ins),
       [{}], [{
-        return ::orvex::nexil::detail::getCellPortInfo(
-            $_op, $_op.portNames(), $_op.portDirections(),
-            $_op.portAttributes());
+        // The cell's own lists are asked in this order.
+        auto attributes = $_op.portAttributes();
+        auto directions = $_op.portDirections();
+        auto names = $_op.portNames();
+        return ::orvex::nexil::detail::getCellPortInfo($_op, names, directions,
+                                                       attributes);
       }]>,
     InterfaceMethod<"Returns the record of a port (port 0 for a non-port).",
       "::orvex::nexil::PortInfo", "portInfo", (ins "::mlir::Value":$port), [{
@@ -142,9 +145,7 @@ def ComponentInterface : OpInterface<"ComponentInterface"> {
     InterfaceMethod<"Returns whether this is a combinational component.",
       "bool", "isComb">,
     InterfaceMethod<"Returns the body region.",
-      "::mlir::Region *", "getRegion", (ins), [{
-        return $_op->getNumRegions() ? &$_op->getRegion(0) : nullptr;
-      }]>,
+      "::mlir::Region *", "getRegion">,
     InterfaceMethod<"Returns the body block.",
       "::mlir::Block *", "getBodyBlock">,
   ];
