@@ -87,4 +87,23 @@ TEST_F(InterfacesTest, GroupDriveQueries) {
   EXPECT_FALSE(iface.readsAnyPort({}));
 }
 
+// Cells and components verified on their own, outside any block, report
+// the missing parent instead of asking it.
+TEST_F(InterfacesTest, DetachedCellAndComponent) {
+  builder.clearInsertionPoint();
+  OwningOpRef<WireLibOp> cell = WireLibOp::create(
+      builder, builder.getUnknownLoc(), "w", builder.getI1Type());
+  OwningOpRef<CombComponentOp> component = CombComponentOp::create(
+      builder, builder.getUnknownLoc(), builder.getStringAttr("C"), {});
+  std::vector<std::string> messages = diagnosticsOf([&] {
+    EXPECT_TRUE(failed(verifyCell(cell.get())));
+    EXPECT_TRUE(failed(verifyComponent(component.get())));
+  });
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0],
+            "'nexil.std_wire' op has no parent, expected ComponentInterface.");
+  EXPECT_EQ(messages[1],
+            "'nexil.comb_component' op has no parent, expected ModuleOp.");
+}
+
 } // namespace
