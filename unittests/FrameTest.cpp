@@ -38,7 +38,7 @@ TEST_F(FrameTest, HWLoadedFirstIsKept) {
   EXPECT_EQ(other.getLoadedDialect("hw"), hw);
 }
 
-TEST_F(FrameTest, OperationsAreRegisteredInClassNameOrder) {
+TEST_F(FrameTest, OperationsAreRegistered) {
   auto *dialect = context.getLoadedDialect<NexilDialect>();
   SmallVector<RegisteredOperationName> ops;
   for (RegisteredOperationName name : context.getRegisteredOperations())
