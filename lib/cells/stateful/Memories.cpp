@@ -71,45 +71,31 @@ getMemoryPortAttributes(Type markerType, ArrayAttr addrSizes,
   return attributes;
 }
 
-SmallVector<StringRef> MemoryOp::portNames() {
-  return getMemoryPortNames(getContext(), getProperties().addrSizes,
-                            memoryPorts);
-}
+/// The members of CellInterface and OpAsmOpInterface of the memory `Op`,
+/// whose address ports precede the table `fixed` and whose markers have the
+/// type `markerType`.
+#define NEXIL_DEFINE_MEMORY_CELL(Op, fixed, markerType)                        \
+  SmallVector<StringRef> Op::portNames() {                                     \
+    return getMemoryPortNames(getContext(), getProperties().addrSizes, fixed); \
+  }                                                                            \
+  SmallVector<Direction> Op::portDirections() {                                \
+    return getMemoryPortDirections(getProperties().addrSizes, fixed);          \
+  }                                                                            \
+  SmallVector<DictionaryAttr> Op::portAttributes() {                           \
+    return getMemoryPortAttributes(markerType, getProperties().addrSizes,      \
+                                   fixed);                                     \
+  }                                                                            \
+  bool Op::isCombinational() { return false; }                                 \
+  void Op::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {                  \
+    getCellAsmResultNames(setNameFn, *this, portNames());                      \
+  }
 
-SmallVector<Direction> MemoryOp::portDirections() {
-  return getMemoryPortDirections(getProperties().addrSizes, memoryPorts);
-}
+NEXIL_DEFINE_MEMORY_CELL(MemoryOp, memoryPorts,
+                         IntegerType::get(getContext(), 1))
+NEXIL_DEFINE_MEMORY_CELL(SeqMemoryOp, seqMemoryPorts,
+                         IndexType::get(getContext()))
 
-SmallVector<DictionaryAttr> MemoryOp::portAttributes() {
-  return getMemoryPortAttributes(IntegerType::get(getContext(), 1),
-                                 getProperties().addrSizes, memoryPorts);
-}
-
-bool MemoryOp::isCombinational() { return false; }
-
-void MemoryOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  getCellAsmResultNames(setNameFn, *this, portNames());
-}
-
-SmallVector<StringRef> SeqMemoryOp::portNames() {
-  return getMemoryPortNames(getContext(), getProperties().addrSizes,
-                            seqMemoryPorts);
-}
-
-SmallVector<Direction> SeqMemoryOp::portDirections() {
-  return getMemoryPortDirections(getProperties().addrSizes, seqMemoryPorts);
-}
-
-SmallVector<DictionaryAttr> SeqMemoryOp::portAttributes() {
-  return getMemoryPortAttributes(IndexType::get(getContext()),
-                                 getProperties().addrSizes, seqMemoryPorts);
-}
-
-bool SeqMemoryOp::isCombinational() { return false; }
-
-void SeqMemoryOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  getCellAsmResultNames(setNameFn, *this, portNames());
-}
+#undef NEXIL_DEFINE_MEMORY_CELL
 
 //===----------------------------------------------------------------------===//
 // Port accessors
