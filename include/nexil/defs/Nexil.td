@@ -12,7 +12,11 @@
 include "nexil/defs/NexilBase.td"
 include "nexil/defs/NexilInterfaces.td"
 include "nexil/defs/Components.td"
-include "nexil/defs/Structure.td"
+include "nexil/defs/Wires.td"
+include "nexil/defs/Control.td"
+include "nexil/defs/Conditionals.td"
+include "nexil/defs/Invocations.td"
+include "nexil/defs/DesignCells.td"
 include "nexil/defs/StatefulCells.td"
 include "nexil/defs/CombinationalCells.td"
 

@@ -1,11 +1,11 @@
-//===- Structure.cpp - Wires, groups and control operations ---------------===//
+//===- WiresAndGroups.cpp - Wires and groups ------------------------------===//
 //
-// Builders, region kinds and the group drive queries of the structural
-// operations.
+// The wires region and the three groups: builders, region kinds, syntax,
+// the group drive queries and the group verifier.
 //
 //===----------------------------------------------------------------------===//
 
-#include "nexil/Design.h"
+#include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
 
@@ -13,7 +13,7 @@ using namespace mlir;
 using namespace orvex::nexil;
 
 //===----------------------------------------------------------------------===//
-// Region builders
+// Wires
 //===----------------------------------------------------------------------===//
 
 /// Adds the body region with its one empty block.
@@ -22,21 +22,6 @@ static void buildBodyRegion(OperationState &state) {
 }
 
 void WiresOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
-}
-void ControlOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
-}
-void SeqOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
-}
-void ParOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
-}
-void StaticSeqOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
-}
-void StaticParOp::build(OpBuilder &, OperationState &state) {
   buildBodyRegion(state);
 }
 
@@ -130,13 +115,9 @@ void GroupGoOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 }
 
 //===----------------------------------------------------------------------===//
-// Trait verifiers whose rules come with the control program and groups.
+// Group verification
 //===----------------------------------------------------------------------===//
 
 LogicalResult orvex::nexil::verifyGroupInterface(Operation *) {
-  return success();
-}
-
-LogicalResult orvex::nexil::verifyControlLikeOp(Operation *) {
   return success();
 }

@@ -1,0 +1,94 @@
+//===- DesignQueries.cpp - Questions shared by the design level -----------===//
+//
+// The enclosing component and its wires, group lookup, the symbols the
+// control program refers to, and the sibling dialects by identity.
+//
+//===----------------------------------------------------------------------===//
+
+#include "DesignQueries.h"
+
+#include "orvex/comb/Comb.h"
+#include "orvex/hw/HW.h"
+
+#include "mlir/IR/AttrTypeSubElements.h"
+
+using namespace mlir;
+using namespace orvex::nexil;
+
+ComponentOp design::getEnclosingComponent(Operation *op) {
+  return op ? op->getParentOfType<ComponentOp>() : ComponentOp();
+}
+
+WiresOp design::getEnclosingWires(Operation *op) {
+  ComponentOp component = getEnclosingComponent(op);
+  return component ? component.getWiresOp() : WiresOp();
+}
+
+Operation *design::lookupGroup(Operation *from, StringAttr name,
+                               SymbolTableCollection *tables) {
+  WiresOp wires = getEnclosingWires(from);
+  if (!wires || !name || wires->getRegion(0).empty())
+    return nullptr;
+  if (tables)
+    return tables->lookupSymbolIn(wires, name);
+  return SymbolTable::lookupSymbolIn(wires, name);
+}
+
+/// Calls `fn` with the root of every symbol reference `op` holds.
+static void forEachReferencedRoot(Operation *op,
+                                  function_ref<void(StringAttr)> fn) {
+  // Enables are most of a control program; read their one reference without
+  // building the attribute dictionary.
+  if (auto enable = dyn_cast<EnableOp>(op)) {
+    if (FlatSymbolRefAttr group = enable.getGroupNameAttr())
+      fn(group.getRootReference());
+    if (std::optional<ArrayAttr> compiled = enable.getCompiledGroups())
+      compiled->walk([&](SymbolRefAttr ref) { fn(ref.getRootReference()); });
+    op->getDiscardableAttrDictionary().walk(
+        [&](SymbolRefAttr ref) { fn(ref.getRootReference()); });
+    return;
+  }
+  op->getAttrDictionary().walk(
+      [&](SymbolRefAttr ref) { fn(ref.getRootReference()); });
+}
+
+void design::collectReferencedSymbols(ControlOp control,
+                                      llvm::DenseSet<StringAttr> &names) {
+  if (!control || control->getNumRegions() != 1)
+    return;
+  control->getRegion(0).walk([&](Operation *op) {
+    forEachReferencedRoot(op, [&](StringAttr root) { names.insert(root); });
+  });
+}
+
+bool design::isSymbolReferencedIn(ControlOp control, StringAttr name,
+                                  ArrayRef<Operation *> ignored) {
+  if (!control || control->getNumRegions() != 1)
+    return false;
+  WalkResult result = control->getRegion(0).walk([&](Operation *op) {
+    for (Operation *skip : ignored)
+      if (skip == op || skip->isProperAncestor(op))
+        return WalkResult::skip();
+    bool found = false;
+    forEachReferencedRoot(op, [&](StringAttr root) { found |= root == name; });
+    return found ? WalkResult::interrupt() : WalkResult::advance();
+  });
+  return result.wasInterrupted();
+}
+
+bool design::isCombDialectOp(Operation *op) {
+  return op && isa_and_nonnull<orvex::comb::CombDialect>(op->getDialect());
+}
+
+bool design::isHWDialectOp(Operation *op) {
+  return op && isa_and_nonnull<orvex::hw::HWDialect>(op->getDialect());
+}
+
+bool design::isStaticControl(Operation *op, SymbolTableCollection *tables) {
+  if (auto enable = dyn_cast<EnableOp>(op)) {
+    FlatSymbolRefAttr group = enable.getGroupNameAttr();
+    return group && isa_and_nonnull<StaticGroupOp>(lookupGroup(
+                        op, group.getRootReference(), tables));
+  }
+  return isa<StaticIfOp, StaticSeqOp, StaticRepeatOp, StaticParOp>(op);
+}

@@ -1,0 +1,76 @@
+//===- DesignQueries.h - Questions shared by the design level ---*- C++ -*-===//
+//
+// What the verifiers and patterns of wires, groups and the control program
+// ask of the design around them: the enclosing component and its wires, a
+// group by name, the symbols the control program refers to, the sibling
+// dialects by identity, and the shared control patterns.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef NEXIL_LIB_DESIGN_DESIGNQUERIES_H
+#define NEXIL_LIB_DESIGN_DESIGNQUERIES_H
+
+#include "nexil/Design.h"
+
+#include "mlir/IR/PatternMatch.h"
+#include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/DenseSet.h"
+
+namespace orvex::nexil::design {
+
+/// The nearest enclosing "nexil.component" of `op`; null when there is none.
+ComponentOp getEnclosingComponent(mlir::Operation *op);
+
+/// The first "nexil.wires" of the nearest enclosing component of `op`; null
+/// when there is no component or it has no wires.
+WiresOp getEnclosingWires(mlir::Operation *op);
+
+/// The symbol named `name` directly in the wires of the nearest enclosing
+/// component of `from`; null when there is no component, no wires or no such
+/// symbol. With `tables`, the wires' symbol table is built once and reused.
+mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
+                             mlir::SymbolTableCollection *tables = nullptr);
+
+/// Adds to `names` the root reference of every symbol reference held by an
+/// operation at any depth in the body of `control`, inherent attributes
+/// included. One walk answers "is this group used" for all groups.
+void collectReferencedSymbols(ControlOp control,
+                              llvm::DenseSet<mlir::StringAttr> &names);
+
+/// Whether an operation at any depth in the body of `control` holds a symbol
+/// reference whose root is `name`, not counting the operations in `ignored`
+/// (which are about to be erased).
+bool isSymbolReferencedIn(ControlOp control, mlir::StringAttr name,
+                          llvm::ArrayRef<mlir::Operation *> ignored = {});
+
+/// Whether `op` belongs to the comb (hw) dialect: its registered dialect, or
+/// for an unregistered operation the loaded dialect its name prefix names.
+bool isCombDialectOp(mlir::Operation *op);
+bool isHWDialectOp(mlir::Operation *op);
+
+/// Whether `op` is statically timed control: a static composition operator,
+/// conditional or repetition, or an enable of a "nexil.static_group". An
+/// enable whose group cannot be found is not static.
+bool isStaticControl(mlir::Operation *op,
+                     mlir::SymbolTableCollection *tables = nullptr);
+
+/// The direction check shared by assignments and invocations: `port` (a
+/// component body argument or a cell result) must be an output of the
+/// component or an input of a cell as a destination, and the reverse as a
+/// source. Reports on `op`.
+mlir::LogicalResult verifyPortDirection(mlir::Operation *op, mlir::Value port,
+                                        bool isDestination);
+
+/// Erases a control operation whose body is empty.
+template <typename OpTy>
+mlir::LogicalResult emptyControl(OpTy op, mlir::PatternRewriter &rewriter) {
+  mlir::Region &region = op->getRegion(0);
+  if (region.empty() || !region.front().empty())
+    return mlir::failure();
+  rewriter.eraseOp(op);
+  return mlir::success();
+}
+
+} // namespace orvex::nexil::design
+
+#endif // NEXIL_LIB_DESIGN_DESIGNQUERIES_H
