@@ -5,4 +5,4 @@
 // CHECK: nexil.component @counter(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i32, %done: i1 {done})
 // CHECK: nexil.register @r
 // CHECK: nexil.std_add @add
-// CHECK: "nexil.enable"() <{groupName = @incr}>
+// CHECK: nexil.enable @incr

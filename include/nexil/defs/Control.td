@@ -28,6 +28,7 @@ def ControlOp : Nexil_Op<"control", [HasParent<"ComponentOp">,
   let regions = (region Nexil_Region1:$body);
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
+  let assemblyFormat = "$body attr-dict";
 }
 
 def EnableOp : Nexil_Op<"enable", [ControlLike]> {
@@ -37,6 +38,7 @@ def EnableOp : Nexil_Op<"enable", [ControlLike]> {
   }];
   let arguments = (ins FlatSymbolRefAttr:$groupName,
                        OptionalAttr<ArrayAttr>:$compiledGroups);
+  let assemblyFormat = "$groupName attr-dict";
 }
 
 //===----------------------------------------------------------------------===//
@@ -52,6 +54,7 @@ class Nexil_BlockOp<string mnemonic, list<Trait> traits = []>
 class Nexil_CompositionOp<string mnemonic> : Nexil_BlockOp<mnemonic> {
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
+  let assemblyFormat = "$body attr-dict";
 }
 
 def SeqOp : Nexil_CompositionOp<"seq"> {
