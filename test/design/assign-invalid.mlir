@@ -1,6 +1,6 @@
 // RUN: nexil-opt %s -split-input-file -verify-diagnostics
 
-// Part 4.109: assignments. Splits without an expected diagnostic verify.
+// Assignments. Splits without an expected diagnostic verify.
 
 //===----------------------------------------------------------------------===//
 // Syntax

@@ -1,6 +1,6 @@
 // RUN: nexil-opt %s -split-input-file -verify-diagnostics
 
-// Part 4.111: cycle references. Splits without an expected diagnostic
+// Cycle references. Splits without an expected diagnostic
 // verify.
 
 // In a static group of latency 4.

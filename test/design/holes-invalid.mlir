@@ -1,6 +1,6 @@
 // RUN: nexil-opt %s -split-input-file -verify-diagnostics
 
-// Part 4.110: the go and done holes. Splits without an expected diagnostic
+// The go and done holes. Splits without an expected diagnostic
 // verify.
 
 //===----------------------------------------------------------------------===//

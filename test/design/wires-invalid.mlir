@@ -1,6 +1,6 @@
 // RUN: nexil-opt %s -split-input-file -verify-diagnostics
 
-// Part 4.105: the wires region. Every component holds a continuous
+// The wires region. Every component holds a continuous
 // assignment or an enable, so that its own verifier passes before the wires
 // are verified.
 
