@@ -12,16 +12,16 @@
 // CHECK-DAG:     %cst = nexil.constant @f <1.500000e+00 : f32> : i32
 // CHECK-NOT:     nexil.constant @b
 // CHECK:         %u.out = nexil.undefined @u : i32
-// CHECK:         "nexil.assign"(%o, %c7_i32) : (i32, i32) -> ()
+// CHECK:         nexil.assign %o = %c7_i32 : i32
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}, %o: i32) {
   %u = nexil.undefined @u : i32
   %a = nexil.constant @a <7 : i32> : i32
   %b = nexil.constant @b <7 : i32> : i32
   %c = nexil.constant @c <8 : i32> : i32
   %f = nexil.constant @f <1.5 : f32> : i32
-  "nexil.wires"() ({
-    "nexil.assign"(%o, %b) : (i32, i32) -> ()
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %o = %b : i32
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }

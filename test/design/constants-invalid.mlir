@@ -68,9 +68,9 @@ nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.constant' op value type bit width16 must match return type: 32}}
   %0 = nexil.constant @c <1.5 : f16> : i32
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -80,9 +80,9 @@ nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.constant' op value type bit width64 must match return type: 32}}
   %0 = nexil.constant @c <42> : i32
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -93,9 +93,9 @@ nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.constant' op value type 'index' has no bit width}}
   %0 = nexil.constant @c <42 : index> : i64
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -104,9 +104,9 @@ nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.constant' op value must be an integer or float attribute}}
   %0 = nexil.constant @c <dense<1> : vector<2xi32>> : i64
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -115,9 +115,9 @@ nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.constant' op value must be an integer or float attribute}}
   %0 = nexil.constant @c <"text"> : i64
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -127,9 +127,9 @@ nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.constant' op value must be an integer or float attribute}}
   %0 = nexil.constant @c <#foo<"bar"> : i32> : i32
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 //===----------------------------------------------------------------------===//
@@ -168,9 +168,9 @@ nexil.comb_component @C() -> () {
 nexil.comb_component @C() -> () {
   %0 = nexil.undefined @u : i1
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----

@@ -46,9 +46,9 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
   %9 = nexil.undef : i32
   %10 = nexil.undef {note} : i32
 
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 

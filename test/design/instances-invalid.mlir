@@ -58,11 +58,11 @@ nexil.comb_component @C() -> () {
 
 nexil.comb_component @C() -> () {
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
+  nexil.wires {
     // expected-error @below {{'nexil.instance' op has parent: }}
     nexil.instance @i of @C
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 //===----------------------------------------------------------------------===//
@@ -76,9 +76,9 @@ hw.module.extern @Ext(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
   %0:2 = nexil.instance @Ext of @Missing : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -88,17 +88,17 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
 hw.module.extern @Ext(in a : i1)
 nexil.comb_component @Leaf() -> () {
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 nexil.comb_component @C() -> () {
   // expected-error-re @below {{{{^}}instance symbol: 'Ext' is already a symbol for another component.}}
   nexil.instance @Ext of @Leaf
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -108,9 +108,9 @@ nexil.comb_component @C() -> () {
   // expected-error-re @below {{{{^}}instance symbol: 'C' is already a symbol for another component.}}
   nexil.instance @C of @C
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -118,9 +118,9 @@ nexil.comb_component @C() -> () {
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}recursive instantiation of its parent component: 'Main'{{$}}}}
   %0:4 = nexil.instance @self of @Main : i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -128,17 +128,17 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
 
 module attributes {nexil.entrypoint = "Main"} {
   nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-    "nexil.wires"() ({
-      "nexil.assign"(%done, %go) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %done = %go : i1
+    }
     nexil.control {}
   }
   nexil.component @Other(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
     // expected-error @below {{'nexil.instance' op cannot reference the entry-point component: 'Main'.}}
     %0:4 = nexil.instance @m of @Main : i1, i1, i1, i1
-    "nexil.wires"() ({
-      "nexil.assign"(%done, %go) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %done = %go : i1
+    }
     nexil.control {}
   }
 }
@@ -150,16 +150,16 @@ module attributes {nexil.entrypoint = "Main"} {
 module attributes {nexil.entrypoint = 7 : i32} {
   nexil.comb_component @Leaf() -> () {
     %w.in, %w.out = nexil.std_wire @w : i1, i1
-    "nexil.wires"() ({
-      "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %w.in = %w.out : i1
+    }
   }
   nexil.comb_component @Top() -> () {
     nexil.instance @l of @Leaf
     %w.in, %w.out = nexil.std_wire @w : i1, i1
-    "nexil.wires"() ({
-      "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %w.in = %w.out : i1
+    }
   }
 }
 
@@ -170,26 +170,26 @@ hw.module.extern @Ext(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing component: 'Ext', which is not a component.}}
   %0 = nexil.instance @e of @Ext : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
 // -----
 
 nexil.comb_component @Leaf(%a: i8) -> (%b: i8) {
-  "nexil.wires"() ({
-    "nexil.assign"(%b, %a) : (i8, i8) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %b = %a : i8
+  }
 }
 nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.instance' op has a wrong number of results; expected: 2 but got 0}}
   nexil.instance @l of @Leaf
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -197,34 +197,34 @@ nexil.comb_component @C() -> () {
 // More results than ports: the port queries before this check answer only
 // for the ports there are.
 nexil.comb_component @Leaf(%a: i8) -> (%b: i8) {
-  "nexil.wires"() ({
-    "nexil.assign"(%b, %a) : (i8, i8) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %b = %a : i8
+  }
 }
 nexil.comb_component @C() -> () {
   // expected-error @below {{'nexil.instance' op has a wrong number of results; expected: 2 but got 3}}
   %0:3 = nexil.instance @l of @Leaf : i8, i8, i8
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
 
 // Only the first mismatching result is reported, with the port's name.
 nexil.component @Leaf(%a: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.instance' op result type for "clk" must be 'i1', but got 'i32'}}
   %0:5 = nexil.instance @l of @Leaf : i8, i1, i32, i1, i32
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -237,9 +237,9 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
   %0:2 = nexil.instance @x of @Missing : i1, i1
   // expected-error @below {{'nexil.std_add' op failed to verify that lhs and rhs types should be equivalent}}
   %1:3 = nexil.std_add @a : i1, i1, i8
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -248,18 +248,18 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
 // A combinational component asks each instance whether it is combinational:
 // only an instance of a combinational component is.
 nexil.component @Seq(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 // expected-error @below {{'nexil.comb_component' op contains non-combinational cell s}}
 nexil.comb_component @C() -> () {
   %0:4 = nexil.instance @s of @Seq : i1, i1, i1, i1
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }
 
 // -----
@@ -270,7 +270,7 @@ nexil.comb_component @C() -> () {
 nexil.comb_component @C() -> () {
   nexil.instance @x of @Missing
   %w.in, %w.out = nexil.std_wire @w : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
 }

@@ -10,18 +10,18 @@
 
 module attributes {nexil.entrypoint = "Main"} {
   nexil.component @Adder(%left: i32, %right: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
-    "nexil.wires"() ({
-      "nexil.assign"(%out, %left) : (i32, i32) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %out = %left : i32
+    }
     nexil.control {}
   }
 
   // A combinational component without ports: its instances have no results.
   nexil.comb_component @Empty() -> () {
     %w.in, %w.out = nexil.std_wire @w : i1, i1
-    "nexil.wires"() ({
-      "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %w.in = %w.out : i1
+    }
   }
 
   // CHECK-LABEL: nexil.component @Main
@@ -39,9 +39,9 @@ module attributes {nexil.entrypoint = "Main"} {
     // GENERIC: "nexil.instance"() <{componentName = @Empty, sym_name = "e"}> : () -> ()
     nexil.instance @e of @Empty
 
-    "nexil.wires"() ({
-      "nexil.assign"(%out, %a#5) : (i32, i32) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %out = %a#5 : i32
+    }
     nexil.control {}
   }
 
@@ -53,8 +53,8 @@ module attributes {nexil.entrypoint = "Main"} {
   nexil.comb_component @Self() -> () {
     nexil.instance @s of @Self
     %w.in, %w.out = nexil.std_wire @w : i1, i1
-    "nexil.wires"() ({
-      "nexil.assign"(%w.in, %w.out) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %w.in = %w.out : i1
+    }
   }
 }

@@ -60,9 +60,9 @@ hw.module.extern @Ext(in a : i1, out b : i1)
 // expected-error @below {{'nexil.comb_component' op contains non-combinational cell p}}
 nexil.comb_component @C() -> () {
   %0:2 = nexil.primitive @p of @Ext : i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%0#0, %0#1) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %0#0 = %0#1 : i1
+  }
 }
 
 //===----------------------------------------------------------------------===//
@@ -75,9 +75,9 @@ nexil.comb_component @C() -> () {
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing primitive: 'Missing', which does not exist.}}
   %0 = nexil.primitive @Main of @Missing : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -87,9 +87,9 @@ hw.module.extern @Ext(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}instance symbol: 'Main' is already a symbol for another primitive.}}
   %0 = nexil.primitive @Main of @Ext : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -102,9 +102,9 @@ module attributes {nexil.entrypoint = "Ext"} {
   nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
     // expected-error @below {{'nexil.primitive' op cannot reference the entry-point component: 'Ext'.}}
     %0 = nexil.primitive @p of @Ext : i1
-    "nexil.wires"() ({
-      "nexil.assign"(%done, %go) : (i1, i1) -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.assign %done = %go : i1
+    }
     nexil.control {}
   }
 }
@@ -115,9 +115,9 @@ module attributes {nexil.entrypoint = "Ext"} {
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing primitive: 'Main', which is not an external module.}}
   %0:4 = nexil.primitive @p of @Main : i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -128,9 +128,9 @@ hw.module.extern @Ext<WIDTH: i32>(in a : i1, out b : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.primitive' op has a wrong number of results; expected: 2 but got 1}}
   %0 = nexil.primitive @p of @Ext<DEPTH: i8 = 1> : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -140,9 +140,9 @@ hw.module.extern @Ext<WIDTH: i32>(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.primitive' op has the wrong number of parameters; expected: 1 but got 0}}
   %0 = nexil.primitive @p of @Ext : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -154,9 +154,9 @@ hw.module.extern @Ext<DEPTH: i32, WIDTH: i32>(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.primitive' op parameter #0 should have name "DEPTH" but has name "WIDTH"}}
   %0 = nexil.primitive @p of @Ext<WIDTH: i32 = 8, DEPTH: i32 = 4> : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -166,9 +166,9 @@ hw.module.extern @Ext<WIDTH: i32>(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.primitive' op parameter "WIDTH" should have type 'i32' but has type 'i8'}}
   %0 = nexil.primitive @p of @Ext<WIDTH: i8 = 8> : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -179,9 +179,9 @@ hw.module.extern @Ext<WIDTH: i32>(in a : i1)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.primitive' op parameter "WIDTH" must have a value}}
   %0 = nexil.primitive @p of @Ext<WIDTH: i32> : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -194,9 +194,9 @@ hw.module.extern @Ext<WIDTH: i32>(in a : i1, in b : !hw.int<"WIDTH">, out c : i3
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{'nexil.primitive' op result type for "b" must be '!hw.int<"WIDTH">', but got 'i4'}}
   %0:3 = nexil.primitive @p of @Ext<WIDTH: i32 = 8> : i1, i4, i4
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -207,8 +207,8 @@ hw.module.extern @Ext<WIDTH: i64>(in a : !hw.int<"WIDTH">)
 nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{parameter 'WIDTH' has value 1099511627776 : i64, which is not a valid integer width}}
   %0 = nexil.primitive @p of @Ext<WIDTH: i64 = 1099511627776> : i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }

@@ -30,9 +30,9 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
   // GENERIC: "nexil.primitive"() <{parameters = [#hw.param.decl<"with space": i1 = true>, #hw.param.decl<"0lead": i8 = 3>], primitiveName = @Odd, sym_name = "odd"}> : () -> i1
   %2 = nexil.primitive @odd of @Odd<"with space": i1 = true, "0lead": i8 = 3> : i1
 
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -43,8 +43,8 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
 // GENERIC: "nexil.primitive"() <{primitiveName = @Plain, sym_name = "q"}> : () -> (i1, i1)
 nexil.component @Built(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %0:2 = "nexil.primitive"() <{primitiveName = @Plain, sym_name = "q"}> : () -> (i1, i1)
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
