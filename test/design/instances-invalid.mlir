@@ -274,3 +274,48 @@ nexil.comb_component @C() -> () {
     nexil.assign %w.in = %w.out : i1
   }
 }
+
+// -----
+
+// Assignments ask an instance for its ports before the symbol check runs. An
+// instance of a missing component has none to give; its results read as
+// inputs, and the symbol check reports the component.
+nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
+  %m:2 = nexil.instance @m of @Missing : i8, i8
+  nexil.wires {
+    nexil.group @g {
+      nexil.assign %m#0 = %in : i8
+      nexil.assign %m#1 = %in : i8
+      nexil.group_done %go : i1
+    }
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {
+    nexil.enable @g
+  }
+}
+
+// -----
+
+// Likewise for a result beyond the component's ports.
+nexil.comb_component @Leaf(%a: i8) -> (%b: i8) {
+  nexil.wires {
+    nexil.assign %b = %a : i8
+  }
+}
+nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  // expected-error @below {{'nexil.instance' op has a wrong number of results; expected: 2 but got 3}}
+  %l:3 = nexil.instance @l of @Leaf : i8, i8, i8
+  nexil.wires {
+    nexil.group @g {
+      nexil.assign %l#0 = %l#1 : i8
+      nexil.assign %l#2 = %in : i8
+      nexil.group_done %go : i1
+    }
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {
+    nexil.enable @g
+  }
+}

@@ -212,3 +212,22 @@ nexil.component @Main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
   }
   nexil.control {}
 }
+
+// -----
+
+// Assignments ask the primitive for its ports before the symbol check runs;
+// without a module there are none, and the symbol check reports the module.
+nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  // expected-error-re @below {{{{^}}referencing primitive: 'Gone', which does not exist.}}
+  %p:2 = nexil.primitive @p of @Gone : i8, i8
+  nexil.wires {
+    nexil.group @g {
+      nexil.assign %p#0 = %in : i8
+      nexil.group_done %go : i1
+    }
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {
+    nexil.enable @g
+  }
+}
