@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/CellPorts.h"
+#include "CellSyntax.h"
 #include "nexil/Design.h"
 
 #include "mlir/IR/Builders.h"
@@ -99,12 +100,7 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
   properties.value = value;
 
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&]() {
-        return parser.emitError(dictLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (design::parseCheckedAttrDict(parser, result))
     return failure();
 
   Type type;

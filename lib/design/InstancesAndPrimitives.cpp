@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
+#include "CellSyntax.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -377,12 +378,7 @@ ParseResult PrimitiveOp::parse(OpAsmParser &parser, OperationState &result) {
   properties.primitiveName = primitiveName;
   properties.parameters = parameters;
 
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&]() {
-        return parser.emitError(dictLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (design::parseCheckedAttrDict(parser, result))
     return failure();
 
   SmallVector<Type> types;
