@@ -278,8 +278,9 @@ nexil.comb_component @C() -> () {
 // -----
 
 // Assignments ask an instance for its ports before the symbol check runs. An
-// instance of a missing component has none to give; its results read as
-// inputs, and the symbol check reports the component.
+// instance of a missing component has none to give, so neither writing nor
+// reading its results is a direction error; the symbol check reports the
+// component.
 nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
   %m:2 = nexil.instance @m of @Missing : i8, i8
@@ -287,6 +288,7 @@ nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
     nexil.group @g {
       nexil.assign %m#0 = %in : i8
       nexil.assign %m#1 = %in : i8
+      nexil.assign %m#0 = %m#1 : i8
       nexil.group_done %go : i1
     }
     nexil.assign %done = %go : i1
