@@ -236,6 +236,15 @@ LogicalResult StaticParOp::verifySymbolUses(SymbolTableCollection &tables) {
 //===----------------------------------------------------------------------===//
 // Canonicalization
 //===----------------------------------------------------------------------===//
+//
+// Nothing may be moved into a parallel block that enables a group already
+// enabled directly in it. Once a statement of a parallel block may be moved
+// into it, every statement of that block that may be is moved in the same
+// rewrite, in block order, so that the block's enables are gathered once
+// rather than once per statement; the result is that of moving them one by
+// one.
+//
+//===----------------------------------------------------------------------===//
 
 /// Whether enables directly in a block of this kind must name distinct
 /// groups.
@@ -251,18 +260,37 @@ static llvm::DenseSet<StringAttr> getDirectEnables(Block &block) {
   return names;
 }
 
+/// Whether `block` enables the group `name` directly.
+static bool enablesDirectly(Block &block, StringAttr name) {
+  return llvm::any_of(block.getOps<EnableOp>(), [&](EnableOp enable) {
+    return getEnabledGroup(enable) == name;
+  });
+}
+
+/// Whether a group enabled directly in `inner` is enabled directly in
+/// `outer` too.
+static bool sharesDirectEnable(Block &inner, Block &outer) {
+  llvm::DenseSet<StringAttr> names = getDirectEnables(inner);
+  if (names.empty())
+    return false;
+  return llvm::any_of(outer.getOps<EnableOp>(), [&](EnableOp enable) {
+    return names.contains(getEnabledGroup(enable));
+  });
+}
+
 /// Adds to `names` the groups enabled directly in `inner`; fails, leaving
 /// `names` as it was, when one of them is already there.
 static bool tryAddDirectEnables(Block &inner,
                                 llvm::DenseSet<StringAttr> &names) {
   SmallVector<StringAttr> added;
   for (EnableOp enable : inner.getOps<EnableOp>()) {
-    if (!names.insert(getEnabledGroup(enable)).second) {
-      for (StringAttr name : added)
-        names.erase(name);
+    StringAttr name = getEnabledGroup(enable);
+    if (!names.insert(name).second) {
+      for (StringAttr done : added)
+        names.erase(done);
       return false;
     }
-    added.push_back(getEnabledGroup(enable));
+    added.push_back(name);
   }
   return true;
 }
@@ -273,26 +301,27 @@ static void inlineBody(Operation *op, PatternRewriter &rewriter) {
   rewriter.eraseOp(op);
 }
 
-/// Inlines an operator nested directly in one of its own kind. In a parallel
-/// block this would not happen where the inner block enables a group that
-/// the outer one enables directly too. Every inner block of the parent is
-/// flattened in this one rewrite, so that the parent's enables are gathered
-/// once rather than once per inner block.
+/// Inlines an operator nested directly in one of its own kind; a parallel
+/// block not where that would enable a group twice directly in the outer
+/// block.
 template <typename OpTy>
 static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
   auto parent = dyn_cast_or_null<OpTy>(op->getParentOp());
-  if (!parent || op->getRegion(0).empty())
+  Block *body = getBodyBlock(op);
+  if (!parent || !body)
     return failure();
   if constexpr (!isParallel<OpTy>) {
     inlineBody(op, rewriter);
     return success();
   } else {
-    Block &outer = parent->getRegion(0).front();
-    llvm::DenseSet<StringAttr> names = getDirectEnables(outer);
+    Block *outer = getBodyBlock(parent);
+    if (!outer || sharesDirectEnable(*body, *outer))
+      return failure();
+    llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
     bool changed = false;
-    for (OpTy inner : llvm::make_early_inc_range(outer.getOps<OpTy>())) {
-      if (inner->getRegion(0).empty() ||
-          !tryAddDirectEnables(inner->getRegion(0).front(), names))
+    for (OpTy inner : llvm::make_early_inc_range(outer->getOps<OpTy>())) {
+      Block *innerBody = getBodyBlock(inner);
+      if (!innerBody || !tryAddDirectEnables(*innerBody, names))
         continue;
       inlineBody(inner, rewriter);
       changed = true;
@@ -317,38 +346,58 @@ static void replaceByEnable(Operation *op, EnableOp enable,
   rewriter.eraseOp(op);
 }
 
+/// The enable that `op` comes to hold alone once the operators nested in it
+/// have been replaced or inlined: the end of a chain of composition
+/// operators that each hold one statement. Null when there is none.
+static EnableOp getEventualUnaryEnable(Operation *op) {
+  while (isCompositionOp(op)) {
+    Block *body = getBodyBlock(op);
+    if (!body || body->empty() || &body->front() != &body->back())
+      return {};
+    op = &body->front();
+  }
+  return dyn_cast<EnableOp>(op);
+}
+
 /// Replaces a composition operator that holds a single enable, inside
-/// another composition operator, by that enable; not where the enable would
-/// repeat a group enabled directly in a parallel parent. In a parallel parent
-/// every such operator is replaced in this one rewrite, so that the parent's
-/// enables are gathered once.
+/// another composition operator, by that enable; inside a parallel block not
+/// where that block enables the group directly already.
+///
+/// In a parallel block, every statement that would come to hold one enable
+/// alone is replaced at once, and so is a chain of operators that each hold
+/// one statement: the result is that of the one-by-one rewrites, without
+/// gathering the block's enables once per statement.
 template <typename OpTy>
 struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
   using OpRewritePattern<OpTy>::OpRewritePattern;
 
   LogicalResult matchAndRewrite(OpTy op,
                                 PatternRewriter &rewriter) const override {
-    EnableOp enable = getUnaryEnable(op);
     Operation *parent = op->getParentOp();
-    if (!enable || !parent || !isCompositionOp(parent))
+    if (!parent || !isCompositionOp(parent))
       return failure();
     if (!isa<ParOp, StaticParOp>(parent)) {
+      EnableOp enable = getUnaryEnable(op);
+      if (!enable)
+        return failure();
       replaceByEnable(op, enable, rewriter);
       return success();
     }
-    Block &outer = parent->getRegion(0).front();
-    llvm::DenseSet<StringAttr> names = getDirectEnables(outer);
-    bool changed = false;
-    for (Operation &statement : llvm::make_early_inc_range(outer)) {
+
+    EnableOp enable = getEventualUnaryEnable(op);
+    Block *outer = getBodyBlock(parent);
+    if (!enable || !outer || enablesDirectly(*outer, getEnabledGroup(enable)))
+      return failure();
+    llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
+    for (Operation &statement : llvm::make_early_inc_range(*outer)) {
       if (!isCompositionOp(&statement))
         continue;
-      EnableOp inner = getUnaryEnable(&statement);
+      EnableOp inner = getEventualUnaryEnable(&statement);
       if (!inner || !names.insert(getEnabledGroup(inner)).second)
         continue;
       replaceByEnable(&statement, inner, rewriter);
-      changed = true;
     }
-    return success(changed);
+    return success();
   }
 };
 

@@ -1,5 +1,6 @@
 // RUN: nexil-opt %s -canonicalize | FileCheck %s
 // RUN: nexil-opt %s -canonicalize | nexil-opt | FileCheck %s
+// RUN: nexil-opt %s --pass-pipeline='builtin.module(canonicalize{top-down=false})' | nexil-opt | FileCheck %s
 // RUN: nexil-opt %S/../../examples/counter.mlir -canonicalize | nexil-opt | FileCheck %s --check-prefix=ROAD
 
 // The example design has nothing to rewrite: its one sequence stands in the
@@ -252,6 +253,51 @@ nexil.component @Unary(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%do
         nexil.enable @B
         nexil.par {
           nexil.enable @S {compiledGroups = [@A]}
+        }
+      }
+    }
+  }
+}
+
+// In a parallel block, operators nested one in another around a single
+// enable come to hold it alone and are replaced by it; one that would then
+// repeat a group of the block stays, reduced to its enable.
+// CHECK-LABEL: nexil.component @UnaryChains
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.par {
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:        nexil.seq {
+// CHECK-NEXT:          nexil.enable @A
+// CHECK-NEXT:        }
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @UnaryChains(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  "nexil.wires"() ({
+    "nexil.group"() <{sym_name = "A"}> ({
+      "nexil.group_done"(%go) : (i1) -> ()
+    }) : () -> ()
+    "nexil.group"() <{sym_name = "B"}> ({
+      "nexil.group_done"(%go) : (i1) -> ()
+    }) : () -> ()
+  }) : () -> ()
+  nexil.control {
+    nexil.par {
+      nexil.seq {
+        nexil.seq {
+          nexil.enable @A
+        }
+      }
+      nexil.seq {
+        nexil.par {
+          nexil.seq {
+            nexil.enable @B
+          }
+        }
+      }
+      nexil.seq {
+        nexil.seq {
+          nexil.enable @A
         }
       }
     }
