@@ -25,106 +25,101 @@ HEADER = ('nexil.component @Bench(%go: i1 {go}, %clk: i1 {clk}, '
           '%reset: i1 {reset}) -> (%done: i1 {done}) {\n')
 
 
-def groups(names, static=False):
+def wires(names, static=False):
     """The wires section holding one group per name, in generic form."""
-    out = ['  "nexil.wires"() ({\n']
-    for name in names:
-        if static:
-            out.append('    "nexil.static_group"() <{latency = 1, '
-                       'sym_name = "%s"}> ({\n    ^bb0:\n    }) : () -> ()\n'
-                       % name)
-        else:
-            out.append('    "nexil.group"() <{sym_name = "%s"}> ({\n'
-                       '      "nexil.group_done"(%%go) : (i1) -> ()\n'
-                       '    }) : () -> ()\n' % name)
-    out.append('  }) : () -> ()\n')
-    return ''.join(out)
+    if static:
+        group = ('"nexil.static_group"() <{latency = 1, sym_name = "%s"}> '
+                 '({\n^bb0:\n}) : () -> ()\n')
+    else:
+        group = ('"nexil.group"() <{sym_name = "%s"}> ({\n'
+                 '"nexil.group_done"(%%go) : (i1) -> ()\n}) : () -> ()\n')
+    return ('"nexil.wires"() ({\n^bb0:\n' + ''.join(group % n for n in names)
+            + '}) : () -> ()\n')
 
 
-def component(wires, control):
-    return HEADER + wires + '  nexil.control {\n' + control + '  }\n}\n'
+def component(names, control, static=False):
+    return (HEADER + wires(names, static) + 'nexil.control {\n' + control
+            + '}\n}\n')
 
 
 def enable(name):
     return 'nexil.enable @%s\n' % name
 
 
+def block(kind, *statements):
+    """A composition operator of `kind` holding `statements`."""
+    return 'nexil.%s {\n%s}\n' % (kind, ''.join(statements))
+
+
+def names_of(n, prefix='g'):
+    return ['%s%d' % (prefix, i) for i in range(n)]
+
+
+def pairs(names):
+    return [names[i:i + 2] for i in range(0, len(names) - 1, 2)]
+
+
 def shape_seq(n):
     """One sequence of n enables of n distinct groups."""
-    names = ['g%d' % i for i in range(n)]
-    body = ''.join('      ' + enable(g) for g in names)
-    return component(groups(names), '    nexil.seq {\n' + body + '    }\n')
+    names = names_of(n)
+    return component(names, block('seq', *map(enable, names)))
 
 
 def shape_static(n):
     """A static sequence of n enables of n distinct static groups."""
-    names = ['s%d' % i for i in range(n)]
-    body = ''.join('      ' + enable(g) for g in names)
-    return component(groups(names, static=True),
-                     '    nexil.static_seq {\n' + body + '    }\n')
+    names = names_of(n, 's')
+    return component(names, block('static_seq', *map(enable, names)),
+                     static=True)
 
 
 def shape_nested_seq(n):
     """Pairs of enables in sequences inside one sequence: all inlined."""
-    names = ['g%d' % i for i in range(n)]
-    body = ''.join('      nexil.seq {\n        %s        %s      }\n'
-                   % (enable(names[i]), enable(names[i + 1]))
-                   for i in range(0, n - 1, 2))
-    return component(groups(names), '    nexil.seq {\n' + body + '    }\n')
+    names = names_of(n)
+    return component(names, block('seq', *(
+        block('seq', enable(a), enable(b)) for a, b in pairs(names))))
 
 
 def shape_unary_par(n):
     """A parallel block of sequences of one enable each: all replaced."""
-    names = ['g%d' % i for i in range(n)]
-    body = ''.join('      nexil.seq {\n        %s      }\n' % enable(g)
-                   for g in names)
-    return component(groups(names), '    nexil.par {\n' + body + '    }\n')
+    names = names_of(n)
+    return component(names, block('par', *(
+        block('seq', enable(g)) for g in names)))
 
 
 def shape_nested_unary_par(n):
     """A parallel block of sequences that each hold a sequence of one enable:
-    each outer sequence holds one enable only once the inner one is
-    inlined."""
-    names = ['g%d' % i for i in range(n)]
-    body = ''.join('      nexil.seq {\n        nexil.seq {\n          %s'
-                   '        }\n      }\n' % enable(g) for g in names)
-    return component(groups(names), '    nexil.par {\n' + body + '    }\n')
+    each outer sequence holds one enable only once the inner one is gone."""
+    names = names_of(n)
+    return component(names, block('par', *(
+        block('seq', block('seq', enable(g))) for g in names)))
 
 
 def shape_par_of_seqs(n):
     """A parallel block of sequences that each hold a sequence of two
     enables: only the sequences are rewritten."""
-    names = ['g%d' % i for i in range(n)]
-    body = ''.join('      nexil.seq {\n        nexil.seq {\n          %s'
-                   '          %s        }\n      }\n'
-                   % (enable(names[i]), enable(names[i + 1]))
-                   for i in range(0, n - 1, 2))
-    return component(groups(names), '    nexil.par {\n' + body + '    }\n')
+    names = names_of(n)
+    return component(names, block('par', *(
+        block('seq', block('seq', enable(a), enable(b)))
+        for a, b in pairs(names))))
 
 
 def shape_par_of_par(n):
     """A parallel block of parallel blocks of two enables: all flattened."""
-    names = ['g%d' % i for i in range(n)]
-    body = ''.join('      nexil.par {\n        %s        %s      }\n'
-                   % (enable(names[i]), enable(names[i + 1]))
-                   for i in range(0, n - 1, 2))
-    return component(groups(names), '    nexil.par {\n' + body + '    }\n')
+    names = names_of(n)
+    return component(names, block('par', *(
+        block('par', enable(a), enable(b)) for a, b in pairs(names))))
 
 
 def shape_repeated_par(n):
     """A parallel block of sequences that enable A, and then A itself: none
     may be replaced, and each refusal has to look through the block."""
-    body = ''.join('      nexil.seq {\n        %s      }\n' % enable('A')
-                   for _ in range(n - 1)) + '      ' + enable('A')
-    return component(groups(['A']), '    nexil.par {\n' + body + '    }\n')
+    statements = [block('seq', enable('A'))] * (n - 1) + [enable('A')]
+    return component(['A'], block('par', *statements))
 
 
 def shape_deep(n):
     """Sequences nested n deep around one enable: all inlined."""
-    depth = n
-    opening = ''.join('nexil.seq {\n' for _ in range(depth))
-    closing = ''.join('}\n' for _ in range(depth))
-    return component(groups(['A']), opening + enable('A') + closing)
+    return component(['A'], 'nexil.seq {\n' * n + enable('A') + '}\n' * n)
 
 
 SHAPES = {

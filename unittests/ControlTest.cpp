@@ -143,16 +143,27 @@ TEST_F(ControlTest, DetachedControlLikeOpIsReported) {
                          "for a control-like operation.");
 }
 
-TEST_F(ControlTest, UnregisteredParentOfThisDialectGetsNoEarlyPass) {
+TEST_F(ControlTest, UnregisteredParentCountsUnderItsNamesDialect) {
   context.allowUnregisteredDialects();
-  OperationState state(loc, "nexil.unknown");
-  state.addRegion()->push_back(new Block());
-  Operation *parent = builder.create(state);
-  builder.setInsertionPointToEnd(&parent->getRegion(0).front());
-  EnableOp enable = EnableOp::create(builder, loc, "A");
+  auto enableIn = [&](StringRef parentName) {
+    OperationState state(loc, parentName);
+    state.addRegion()->push_back(new Block());
+    Operation *parent = builder.create(state);
+    OpBuilder::InsertionGuard guard(builder);
+    builder.setInsertionPointToEnd(&parent->getRegion(0).front());
+    return EnableOp::create(builder, loc, "A");
+  };
 
+  // An unknown operation of an unloaded dialect is of another dialect.
+  EnableOp elsewhere = enableIn("other.unknown");
+  EXPECT_TRUE(diagnosticsOf([&] {
+                EXPECT_TRUE(succeeded(verifyControlLikeOp(elsewhere)));
+              }).empty());
+
+  // One named after this dialect gets no early pass.
+  EnableOp here = enableIn("nexil.unknown");
   std::vector<std::string> messages =
-      diagnosticsOf([&] { EXPECT_TRUE(failed(verifyControlLikeOp(enable))); });
+      diagnosticsOf([&] { EXPECT_TRUE(failed(verifyControlLikeOp(here))); });
   ASSERT_EQ(messages.size(), 1u);
   StringRef message = messages[0];
   EXPECT_TRUE(message.starts_with("'nexil.enable' op has parent: "))

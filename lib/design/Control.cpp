@@ -402,27 +402,17 @@ struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
 };
 
 /// The three patterns of a composition operator, in their fixed order.
-template <typename OpTy>
-static void addCompositionPatterns(RewritePatternSet &patterns,
-                                   MLIRContext *context) {
-  patterns.add(collapseControl<OpTy>);
-  patterns.add(design::emptyControl<OpTy>);
-  patterns.add<CollapseUnaryControl<OpTy>>(context);
-}
+#define NEXIL_COMPOSITION_PATTERNS(OpClass)                                    \
+  void OpClass::getCanonicalizationPatterns(RewritePatternSet &patterns,       \
+                                            MLIRContext *context) {            \
+    patterns.add(collapseControl<OpClass>);                                    \
+    patterns.add(design::emptyControl<OpClass>);                               \
+    patterns.add<CollapseUnaryControl<OpClass>>(context);                      \
+  }
 
-void SeqOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
-                                        MLIRContext *context) {
-  addCompositionPatterns<SeqOp>(patterns, context);
-}
-void ParOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
-                                        MLIRContext *context) {
-  addCompositionPatterns<ParOp>(patterns, context);
-}
-void StaticSeqOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
-                                              MLIRContext *context) {
-  addCompositionPatterns<StaticSeqOp>(patterns, context);
-}
-void StaticParOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
-                                              MLIRContext *context) {
-  addCompositionPatterns<StaticParOp>(patterns, context);
-}
+NEXIL_COMPOSITION_PATTERNS(SeqOp)
+NEXIL_COMPOSITION_PATTERNS(ParOp)
+NEXIL_COMPOSITION_PATTERNS(StaticSeqOp)
+NEXIL_COMPOSITION_PATTERNS(StaticParOp)
+
+#undef NEXIL_COMPOSITION_PATTERNS
