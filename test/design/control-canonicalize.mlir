@@ -24,17 +24,17 @@
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @InlineSeq(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "C"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.group @C {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.seq {
@@ -72,23 +72,21 @@ nexil.component @InlineSeq(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> 
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @InlinePar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "C"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "T"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.group @C {
+      nexil.group_done %go : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<1> @T {
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.par {
@@ -141,20 +139,18 @@ nexil.component @InlinePar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> 
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @KeepNested(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "T"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<1> @T {
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.par {
@@ -182,9 +178,9 @@ nexil.component @KeepNested(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) ->
 // CHECK:         nexil.control {
 // CHECK-NEXT:    }
 nexil.component @Empty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {
     nexil.seq {
       nexil.par {
@@ -206,9 +202,8 @@ nexil.component @Empty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%do
 // CHECK-NEXT:    }
 nexil.component @NotEmpty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-  ^bb0:
-  }) : () -> ()
+  nexil.wires {
+  }
   nexil.control {
     nexil.par {
       "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
@@ -230,17 +225,16 @@ nexil.component @NotEmpty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @Unary(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.par {
       nexil.seq {
@@ -273,14 +267,14 @@ nexil.component @Unary(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%do
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @UnaryChains(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.par {
       nexil.seq {
@@ -341,11 +335,11 @@ nexil.component @UnaryChains(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -
 // CHECK-NEXT:        }
 // CHECK-NEXT:      }
 nexil.component @KeepUnary(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.enable @A
@@ -353,14 +347,13 @@ nexil.component @KeepUnary(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> 
   }
 }
 nexil.component @KeepUnaryInLoop(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.seq {
       "nexil.while"(%go) ({

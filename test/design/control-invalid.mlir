@@ -16,11 +16,11 @@ nexil.control {
 // An enable stands alone: not beside an invocation either.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   // expected-error @below {{'nexil.control' op EnableOp is not a composition operator. It should be nested in a control flow operation, such as "nexil.seq"}}
   nexil.control {
     nexil.enable @A
@@ -32,11 +32,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // The enable rule comes before the count of control-flow operations.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   // expected-error @below {{EnableOp is not a composition operator}}
   nexil.control {
     nexil.seq {
@@ -50,11 +50,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   // expected-error @below {{'nexil.control' op has an invalid control sequence. Multiple control flow operations must all be nested in a single nexil.seq or nexil.par}}
   nexil.control {
     nexil.seq {
@@ -68,11 +68,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   // expected-error @below {{'nexil.control' op has an invalid control sequence}}
   nexil.control {
     "nexil.if"(%go) ({
@@ -92,11 +92,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   // expected-error-re @below {{'nexil.seq' op has parent: {{.*}}"nexil.component"{{.*}}, which is not allowed for a control-like operation.}}
   nexil.seq {
   }
@@ -108,15 +108,15 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
     // expected-error-re @below {{'nexil.seq' op has parent: {{.*}}"nexil.wires"{{.*}}, which is not allowed for a control-like operation.}}
     nexil.seq {
       nexil.enable @A
     }
-  }) : () -> ()
+  }
   nexil.control {
     nexil.enable @A
   }
@@ -127,9 +127,8 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // Only an enable passes at once inside an operation of another dialect.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-  ^bb0:
-  }) : () -> ()
+  nexil.wires {
+  }
   nexil.control {
     fsm.machine {
       // expected-error-re @below {{'nexil.invoke' op has parent: {{.*}}"fsm.machine"{{.*}}, which is not allowed for a control-like operation.}}
@@ -141,16 +140,16 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.seq' op has operation: nexil.assign, which is not allowed in this control-like operation}}
     nexil.seq {
       nexil.enable @A
-      "nexil.assign"(%done, %go) : (i1, i1) -> ()
+      nexil.assign %done = %go : i1
     }
   }
 }
@@ -158,11 +157,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.par' op has operation: nexil.control, which is not allowed in this control-like operation}}
     nexil.par {
@@ -177,15 +176,15 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // The then region's statements are checked.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.if' op has operation: nexil.assign, which is not allowed in this control-like operation}}
     "nexil.if"(%go) ({
-      "nexil.assign"(%done, %go) : (i1, i1) -> ()
+      nexil.assign %done = %go : i1
     }, {
       nexil.enable @A
     }) : (i1) -> ()
@@ -197,17 +196,17 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // The else region's are not: the conditional passes, and the assignment then
 // fails its own parent check.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     "nexil.if"(%go) ({
       nexil.enable @A
     }, {
       // expected-error @below {{'nexil.assign' op expects parent op to be one of}}
-      "nexil.assign"(%done, %go) : (i1, i1) -> ()
+      nexil.assign %done = %go : i1
     }) : (i1) -> ()
   }
 }
@@ -216,14 +215,14 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // A loop applies the side-by-side rule to its body.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.while' op EnableOp is not a composition operator}}
     "nexil.while"(%go) ({
@@ -237,11 +236,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // So does a conditional to its else region.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.if' op has an invalid control sequence}}
     "nexil.if"(%go) ({
@@ -259,11 +258,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // The timing of statements is the static operators' own rule.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.static_seq' op StaticSeqOp has non static control within it}}
     nexil.static_seq {
@@ -311,11 +310,11 @@ nexil.enable @A {groupName = "A"}
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.enable @A
@@ -329,19 +328,19 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // Groups of another component are not found.
 nexil.component @D(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.enable @B
   }
 }
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {
     // expected-error @below {{'nexil.enable' op with group 'B', which does not exist.}}
     nexil.enable @B
@@ -353,9 +352,9 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // Nor are symbols outside the wires.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {
     // expected-error @below {{'nexil.enable' op with group 'r', which does not exist.}}
     nexil.enable @r
@@ -365,11 +364,10 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "A"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @A {
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.enable' op with group 'A', which is a combinational group.}}
     nexil.enable @A
@@ -402,13 +400,13 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
     // expected-error @below {{'nexil.enable' op with group 'A', which does not exist.}}
     nexil.enable @A
   }
-  "nexil.wires"() ({
+  nexil.wires {
   ^bb0:
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
   ^bb1:
-  }) : () -> ()
+  }
 }
 
 //===----------------------------------------------------------------------===//
@@ -418,14 +416,14 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.par' op cannot enable the same group: "A" more than once.}}
     nexil.par {
@@ -440,11 +438,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // The duplicate check comes before the static one.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.static_par' op cannot enable the same group: "A" more than once.}}
     nexil.static_par {
@@ -458,11 +456,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 // A static parallel block reports the statement.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.static_par {
       // expected-error @below {{'nexil.seq' op StaticParOp has non static control within it}}
@@ -476,14 +474,13 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.static_par {
       nexil.enable @S
@@ -498,11 +495,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // The first statement that is not static is reported, in order.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.static_par {
       // expected-error @below {{'nexil.invoke' op StaticParOp has non static control within it}}
@@ -515,11 +512,11 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // -----
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     // expected-error @below {{'nexil.static_seq' op StaticSeqOp has non static control within it}}
     nexil.static_seq {
@@ -532,9 +529,8 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-  ^bb0:
-  }) : () -> ()
+  nexil.wires {
+  }
   nexil.control {
     // expected-error @below {{'nexil.static_seq' op StaticSeqOp has non static control within it}}
     nexil.static_seq {
@@ -548,9 +544,8 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 // A missing group makes its enable not static; the static sequence, checked
 // before the statements it holds, reports that first.
 nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-  ^bb0:
-  }) : () -> ()
+  nexil.wires {
+  }
   nexil.control {
     // expected-error @below {{'nexil.static_seq' op StaticSeqOp has non static control within it}}
     nexil.static_seq {

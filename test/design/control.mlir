@@ -41,20 +41,18 @@
 // GENERIC:         }) {note = "program"} : () -> ()
 nexil.component @Program(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 2, sym_name = "T"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<2> @T {
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.enable @A
@@ -93,9 +91,9 @@ nexil.component @Program(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%
 // GENERIC-NEXT:    ^bb0:
 // GENERIC-NEXT:    }) : () -> ()
 nexil.component @Empty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
   nexil.control {}
 }
 
@@ -106,11 +104,11 @@ nexil.component @Empty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%do
 // CHECK-NEXT:      nexil.enable @A
 // CHECK-NEXT:    }
 nexil.component @Lone(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.enable @A
   }
@@ -124,11 +122,11 @@ nexil.component @Lone(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
 // CHECK-NEXT:    {{^ *}$}}
 nexil.component @SeqAndInvokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
     nexil.seq {
@@ -145,9 +143,8 @@ nexil.component @SeqAndInvokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
 // CHECK-NEXT:    {{^ *}$}}
 nexil.component @Invokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-  ^bb0:
-  }) : () -> ()
+  nexil.wires {
+  }
   nexil.control {
     "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
     "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
@@ -161,11 +158,11 @@ nexil.component @Invokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%
 // CHECK-NEXT:      fsm.machine {
 // CHECK-NEXT:        nexil.enable @A
 nexil.component @Machine(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     fsm.machine {
       nexil.enable @A
@@ -180,11 +177,11 @@ nexil.component @Machine(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%
 // CHECK:         "nexil.repeat"
 nexil.component @Loops(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%go) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       "nexil.while"(%go) ({
