@@ -49,8 +49,12 @@ static std::optional<Direction> getComponentPortDirection(BlockArgument arg) {
 /// list for result `i`, read without building the port records. None past
 /// the end of the list: an instance or primitive whose definition is missing
 /// describes no ports, and its own symbol check reports that.
-static std::optional<Direction> getCellPortDirection(CellInterface cell,
-                                                     OpResult port) {
+static std::optional<Direction>
+getCellPortDirection(CellInterface cell, OpResult port,
+                     SymbolTableCollection *tables) {
+  if (tables && isa<InstanceOp, PrimitiveOp>(cell))
+    return design::getReferencedPortDirection(cell, port.getResultNumber(),
+                                              *tables);
   SmallVector<Direction> directions = cell.portDirections();
   unsigned index = port.getResultNumber();
   if (index >= directions.size())
@@ -59,13 +63,14 @@ static std::optional<Direction> getCellPortDirection(CellInterface cell,
 }
 
 LogicalResult design::verifyPortDirection(Operation *op, Value port,
-                                          bool isDestination) {
+                                          bool isDestination,
+                                          SymbolTableCollection *tables) {
   bool isComponentPort = isa<BlockArgument>(port);
   std::optional<Direction> dir;
   if (auto arg = dyn_cast<BlockArgument>(port))
     dir = getComponentPortDirection(arg);
   else if (auto cell = port.getDefiningOp<CellInterface>())
-    dir = getCellPortDirection(cell, cast<OpResult>(port));
+    dir = getCellPortDirection(cell, cast<OpResult>(port), tables);
   // Neither a component port nor a cell port: outside this check.
   if (!dir)
     return success();
@@ -126,11 +131,12 @@ void AssignOp::print(OpAsmPrinter &printer) {
 /// The destination (`isDestination`) or the source of `assign`: a port is
 /// checked for its direction; otherwise a destination must be a go or done
 /// hole and a source must not be combinational logic.
-static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination) {
+static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination,
+                                         SymbolTableCollection *tables) {
   Value value = isDestination ? assign.getDest() : assign.getSrc();
   Operation *def = value.getDefiningOp();
   if (isa<BlockArgument>(value) || isa<CellInterface>(def))
-    return design::verifyPortDirection(assign, value, isDestination);
+    return design::verifyPortDirection(assign, value, isDestination, tables);
   if (isDestination) {
     if (isa<GroupGoOp, GroupDoneOp>(def))
       return success();
@@ -142,10 +148,26 @@ static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination) {
   return success();
 }
 
-LogicalResult AssignOp::verify() {
-  if (failed(verifyAssignOpValue(*this, /*isDestination=*/true)))
+bool design::touchesReferenceCell(AssignOp assign) {
+  return llvm::any_of(
+      ValueRange{assign.getDest(), assign.getSrc()}, [](Value value) {
+        return isa_and_nonnull<InstanceOp, PrimitiveOp>(value.getDefiningOp());
+      });
+}
+
+LogicalResult design::verifyAssignment(AssignOp assign,
+                                       SymbolTableCollection *tables) {
+  if (failed(verifyAssignOpValue(assign, /*isDestination=*/true, tables)))
     return failure();
-  return verifyAssignOpValue(*this, /*isDestination=*/false);
+  return verifyAssignOpValue(assign, /*isDestination=*/false, tables);
+}
+
+LogicalResult AssignOp::verify() {
+  // Asking an instance or primitive for its ports scans the module; the
+  // component checks such assignments with one table of the module.
+  if (design::touchesReferenceCell(*this))
+    return success();
+  return design::verifyAssignment(*this, /*tables=*/nullptr);
 }
 
 //===----------------------------------------------------------------------===//

@@ -361,7 +361,7 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
     StringRef portName = getNameAt(portNames, i);
     StringRef inputName = getNameAt(inputNames, i);
     if (isPortValue(port) &&
-        failed(design::verifyPortDirection(*this, port, true)))
+        failed(design::verifyPortDirection(*this, port, true, &tables)))
       return emitOpError() << "'@" << callee << "' has input '" << portName
                            << "', which is a source port. The inputs are "
                               "required to be destination ports.";
@@ -369,7 +369,7 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
       return emitOpError() << "the go or write_en port of '@" << callee
                            << "' cannot appear here.";
     if (isPortValue(input) &&
-        failed(design::verifyPortDirection(*this, input, false)))
+        failed(design::verifyPortDirection(*this, input, false, &tables)))
       return emitOpError() << "'@" << callee << "' has output '" << inputName
                            << "', which is a destination port. The inputs "
                               "are required to be source ports.";
