@@ -61,6 +61,15 @@ void design::collectReferencedSymbols(ControlOp control,
   });
 }
 
+void design::collectSymbolsReferencedBy(Operation *op,
+                                        llvm::DenseSet<StringAttr> &names) {
+  if (!op)
+    return;
+  op->walk([&](Operation *nested) {
+    forEachReferencedRoot(nested, [&](StringAttr root) { names.insert(root); });
+  });
+}
+
 bool design::isSymbolReferencedIn(ControlOp control, StringAttr name,
                                   ArrayRef<Operation *> ignored) {
   if (!control || control->getNumRegions() != 1)
