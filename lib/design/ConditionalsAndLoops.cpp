@@ -411,7 +411,7 @@ static bool doesSomethingWithout(ComponentOp component, Operation *op) {
   if (!control)
     return false;
   return control
-      ->walk([&](Operation *nested) {
+      ->walk<WalkOrder::PreOrder>([&](Operation *nested) {
         if (nested == op)
           return WalkResult::skip();
         return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(nested)
