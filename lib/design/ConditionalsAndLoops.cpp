@@ -13,6 +13,8 @@
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/Builders.h"
 #include "llvm/ADT/MapVector.h"
+#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
@@ -162,56 +164,100 @@ LogicalResult StaticRepeatOp::verifySymbolUses(SymbolTableCollection &tables) {
 // Clean-up of emptied control
 //===----------------------------------------------------------------------===//
 
-/// Erases `group` when it is a group and nothing in `control` names it any
-/// more. Uses are counted at any depth of the control body: the nested
-/// control operations are symbol tables, which a symbol-use query would not
-/// enter.
-static void eraseGroupIfUnnamed(Operation *group, ControlOp control,
-                                PatternRewriter &rewriter) {
-  auto groupOp = dyn_cast_or_null<GroupInterface>(group);
-  StringAttr name = groupOp ? groupOp.symName() : StringAttr();
-  if (!name || !control || design::isSymbolReferencedIn(control, name))
-    return;
-  rewriter.eraseOp(group);
-}
-
-/// Erases the operation that defines `value` when none of its results is used
-/// any more and, for a cell, no invocation or reference in `control` names
-/// it. A component port defines nothing to erase.
-static void eraseUnusedDefinition(Value value, ControlOp control,
-                                  PatternRewriter &rewriter) {
-  Operation *def = value.getDefiningOp();
-  if (!def || !def->use_empty())
-    return;
-  auto name = def->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
-  if (name && control && design::isSymbolReferencedIn(control, name))
-    return;
-  rewriter.eraseOp(def);
-}
-
-/// Erases `op`, an emptied conditional or loop, with what only it used: `op`
-/// first, so its own reference no longer counts; then its condition group;
-/// last the operation that defines its condition, whose ports the group may
-/// have been the last to use. Outside a component only `op` goes.
-static void eraseWithCondition(Operation *op, Value cond,
-                               FlatSymbolRefAttr groupName,
-                               PatternRewriter &rewriter) {
-  ComponentOp component = design::getEnclosingComponent(op);
-  Operation *group =
-      groupName ? design::lookupGroup(op, groupName.getAttr()) : nullptr;
-  rewriter.eraseOp(op);
-  if (!component)
-    return;
-  ControlOp control = component.getControlOp();
-  eraseGroupIfUnnamed(group, control, rewriter);
-  eraseUnusedDefinition(cond, control, rewriter);
-}
-
 /// Whether both branches of `op` are empty (an absent else branch is).
 static bool hasEmptyBranches(IfInterface op) {
   Block *thenBody = op.getThenBody();
   Block *elseBody = op.getElseBody();
   return (!thenBody || thenBody->empty()) && (!elseBody || elseBody->empty());
+}
+
+/// Whether `op` is a conditional with empty branches or a loop with an empty
+/// body.
+static bool isEmptiedConditional(Operation *op) {
+  if (auto conditional = dyn_cast<IfInterface>(op))
+    return hasEmptyBranches(conditional);
+  if (auto loop = dyn_cast<WhileOp>(op)) {
+    Block *body = getFirstBlock(loop.getBody());
+    return !body || body->empty();
+  }
+  return false;
+}
+
+/// What erased control operations may leave unused: the groups they named
+/// and the operations that defined their conditions.
+struct Leftovers {
+  llvm::DenseSet<StringAttr> groupNames;
+  llvm::SetVector<Operation *> definitions;
+};
+
+/// Erases what the control operations erased from `component` leave unused:
+/// first the groups of `leftovers` that nothing in the control program names
+/// any more, which frees the cell ports only their assignments read; then
+/// the definitions none of whose results is used any more and which, for a
+/// cell, no invocation or reference cell names. One walk of the control
+/// program counts the names at any depth: the control operations are symbol
+/// tables, into which a symbol-use query does not look.
+static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
+                           PatternRewriter &rewriter) {
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  if (!control)
+    return;
+  llvm::DenseSet<StringAttr> stillNamed;
+  design::collectReferencedSymbols(control, stillNamed);
+
+  WiresOp wires = component.getWiresOp();
+  if (!leftovers.groupNames.empty() && wires && !wires->getRegion(0).empty()) {
+    for (Operation &op :
+         llvm::make_early_inc_range(wires->getRegion(0).front())) {
+      auto group = dyn_cast<GroupInterface>(op);
+      StringAttr name = group ? group.symName() : StringAttr();
+      if (name && leftovers.groupNames.contains(name) &&
+          !stillNamed.contains(name))
+        rewriter.eraseOp(&op);
+    }
+  }
+
+  for (Operation *def : leftovers.definitions) {
+    if (!def->use_empty())
+      continue;
+    auto name =
+        def->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+    if (!name || !stillNamed.contains(name))
+      rewriter.eraseOp(def);
+  }
+}
+
+/// Erases `op`, an emptied conditional or loop, together with every other
+/// one in the control program of its component, and then what only they
+/// used. Taking them all at once lets one walk of the control program serve
+/// them all, where one at a time each would walk it again; the result is
+/// the one their patterns reach one by one. Outside a component only `op`
+/// goes.
+static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
+  ComponentOp component = design::getEnclosingComponent(op);
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  SmallVector<Operation *> emptied = {op};
+  if (control)
+    control->walk([&](Operation *nested) {
+      if (nested != op && isEmptiedConditional(nested))
+        emptied.push_back(nested);
+    });
+
+  Leftovers leftovers;
+  for (Operation *conditional : emptied) {
+    if (conditional->getNumOperands() == 1)
+      if (Operation *def = conditional->getOperand(0).getDefiningOp())
+        leftovers.definitions.insert(def);
+    FlatSymbolRefAttr groupName;
+    if (auto ifOp = dyn_cast<IfOp>(conditional))
+      groupName = ifOp.getGroupNameAttr();
+    else if (auto loop = dyn_cast<WhileOp>(conditional))
+      groupName = loop.getGroupNameAttr();
+    if (groupName)
+      leftovers.groupNames.insert(groupName.getAttr());
+    rewriter.eraseOp(conditional);
+  }
+  eraseLeftovers(component, leftovers, rewriter);
 }
 
 //===----------------------------------------------------------------------===//
@@ -227,7 +273,7 @@ struct EmptyIfBody : public OpRewritePattern<IfOp> {
                                 PatternRewriter &rewriter) const override {
     if (!hasEmptyBranches(op))
       return failure();
-    eraseWithCondition(op, op.getCond(), op.getGroupNameAttr(), rewriter);
+    eraseEmptiedConditionals(op, rewriter);
     return success();
   }
 };
@@ -241,7 +287,7 @@ struct EmptyStaticIfBody : public OpRewritePattern<StaticIfOp> {
                                 PatternRewriter &rewriter) const override {
     if (!hasEmptyBranches(op))
       return failure();
-    eraseWithCondition(op, op.getCond(), FlatSymbolRefAttr(), rewriter);
+    eraseEmptiedConditionals(op, rewriter);
     return success();
   }
 };
@@ -392,17 +438,18 @@ void StaticIfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
 //===----------------------------------------------------------------------===//
 
 LogicalResult WhileOp::canonicalize(WhileOp op, PatternRewriter &rewriter) {
-  Block *body = getFirstBlock(op.getBody());
-  if (!body || !body->empty())
+  if (!isEmptiedConditional(op))
     return failure();
-  eraseWithCondition(op, op.getCond(), op.getGroupNameAttr(), rewriter);
+  eraseEmptiedConditionals(op, rewriter);
   return success();
 }
 
-/// Whether `component` still does something once `op` is gone: a continuous
-/// assignment, or an enable, invocation or machine in its control program
-/// outside `op`. The component's verifier asks the same.
-static bool doesSomethingWithout(ComponentOp component, Operation *op) {
+/// Whether `component` still does something once the operations of `gone`
+/// are erased: a continuous assignment, or an enable, invocation or machine
+/// in its control program outside them. The component's verifier asks the
+/// same.
+static bool doesSomethingWithout(ComponentOp component,
+                                 ArrayRef<Operation *> gone) {
   WiresOp wires = component.getWiresOp();
   if (wires && !wires->getRegion(0).empty() &&
       !wires->getRegion(0).front().getOps<AssignOp>().empty())
@@ -410,9 +457,10 @@ static bool doesSomethingWithout(ComponentOp component, Operation *op) {
   ControlOp control = component.getControlOp();
   if (!control)
     return false;
+  llvm::SmallPtrSet<Operation *, 8> skipped(gone.begin(), gone.end());
   return control
       ->walk<WalkOrder::PreOrder>([&](Operation *nested) {
-        if (nested == op)
+        if (skipped.contains(nested))
           return WalkResult::skip();
         return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(nested)
                    ? WalkResult::interrupt()
@@ -421,30 +469,51 @@ static bool doesSomethingWithout(ComponentOp component, Operation *op) {
       .wasInterrupted();
 }
 
-/// Erases a repetition that runs zero times, with the groups that only its
-/// body named. It does not fire when the body's enables are all that the
-/// component does, as the component would then fail its verifier.
+/// Whether `op` is a repetition that runs zero times.
+static bool isZeroRepeat(Operation *op) {
+  if (auto repeat = dyn_cast<RepeatOp>(op))
+    return repeat.getCount() == 0;
+  if (auto repeat = dyn_cast<StaticRepeatOp>(op))
+    return repeat.getCount() == 0;
+  return false;
+}
+
+/// Erases a repetition that runs zero times with everything in its body and
+/// the groups that only its body named. Every such repetition of the
+/// component goes at once, so that one walk of the control program serves
+/// them all, unless their enables are all the component does: then `op`
+/// alone goes if the component still does something without it, and
+/// otherwise nothing happens, as the component would fail its verifier.
 template <typename RepeatT>
 static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
   if (op.getCount() != 0)
     return failure();
   ComponentOp component = design::getEnclosingComponent(op);
-  if (component && !doesSomethingWithout(component, op))
-    return failure();
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  SmallVector<Operation *> repeats;
+  if (control)
+    control->walk<WalkOrder::PreOrder>([&](Operation *nested) {
+      if (!isZeroRepeat(nested))
+        return WalkResult::advance();
+      repeats.push_back(nested);
+      return WalkResult::skip();
+    });
+  if (!llvm::any_of(repeats,
+                    [&](Operation *repeat) { return repeat->isAncestor(op); }))
+    repeats.push_back(op);
 
-  llvm::DenseSet<StringAttr> bodyNames;
-  design::collectSymbolsReferencedBy(op, bodyNames);
-  rewriter.eraseOp(op);
-  WiresOp wires = component ? component.getWiresOp() : WiresOp();
-  if (!wires || bodyNames.empty() || wires->getRegion(0).empty())
-    return success();
-  ControlOp control = component.getControlOp();
-  for (Operation &group :
-       llvm::make_early_inc_range(wires->getRegion(0).front())) {
-    auto groupOp = dyn_cast<GroupInterface>(group);
-    if (groupOp && bodyNames.contains(groupOp.symName()))
-      eraseGroupIfUnnamed(&group, control, rewriter);
+  if (component && !doesSomethingWithout(component, repeats)) {
+    if (repeats.size() == 1 || !doesSomethingWithout(component, {op}))
+      return failure();
+    repeats.assign({op});
   }
+
+  Leftovers leftovers;
+  for (Operation *repeat : repeats) {
+    design::collectSymbolsReferencedBy(repeat, leftovers.groupNames);
+    rewriter.eraseOp(repeat);
+  }
+  eraseLeftovers(component, leftovers, rewriter);
   return success();
 }
 

@@ -119,6 +119,40 @@ nexil.component @Repeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i
 
 // -----
 
+// Empty conditionals and loops that share a condition group and a cell all
+// go, and the group and the cell with them.
+// CHECK-LABEL: nexil.component @SharedCondition
+// CHECK-NOT:     nexil.std_lt
+// CHECK-NOT:     cond
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @SharedCondition(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  "nexil.wires"() ({
+    "nexil.comb_group"() <{sym_name = "cond"}> ({
+      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
+      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
+    }) : () -> ()
+    "nexil.group"() <{sym_name = "A"}> ({
+      "nexil.group_done"(%r.done) : (i1) -> ()
+    }) : () -> ()
+  }) : () -> ()
+  nexil.control {
+    nexil.seq {
+      nexil.while %lt.out with @cond { }
+      nexil.enable @A
+      nexil.if %lt.out with @cond { }
+      nexil.static_if %lt.out { }
+    }
+  }
+}
+
+// -----
+
 // The static repetition behaves alike.
 // CHECK-LABEL: nexil.component @StaticRepeats
 // CHECK-NOT:     "T"
@@ -150,12 +184,15 @@ nexil.component @StaticRepeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset},
 
 // -----
 
-// When the body's enables are all the component does, erasing them would
-// leave a component that does nothing: the repetition stays.
+// When the bodies' enables are all the component does, erasing them would
+// leave a component that does nothing: the last such repetition stays.
 // CHECK-LABEL: nexil.component @OnlyContent
+// CHECK-NOT:     "A"
 // CHECK:         nexil.control {
-// CHECK-NEXT:      nexil.repeat 0 {
-// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.repeat 0 {
+// CHECK-NEXT:          nexil.enable @B
+// CHECK-NEXT:        }
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @OnlyContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
@@ -164,9 +201,15 @@ nexil.component @OnlyContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %
     "nexil.group"() <{sym_name = "A"}> ({
       "nexil.group_done"(%r.done) : (i1) -> ()
     }) : () -> ()
+    "nexil.group"() <{sym_name = "B"}> ({
+      "nexil.group_done"(%r.done) : (i1) -> ()
+    }) : () -> ()
   }) : () -> ()
   nexil.control {
-    nexil.repeat 0 { nexil.enable @A }
+    nexil.seq {
+      nexil.repeat 0 { nexil.enable @A }
+      nexil.repeat 0 { nexil.enable @B }
+    }
   }
 }
 
