@@ -264,12 +264,13 @@ static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
 // Conditionals: patterns
 //===----------------------------------------------------------------------===//
 
-/// Erases a conditional whose branches are empty, with its condition group
-/// and the cell of its condition when nothing else uses them.
-struct EmptyIfBody : public OpRewritePattern<IfOp> {
-  using OpRewritePattern::OpRewritePattern;
+/// Erases a conditional of kind `IfT` whose branches are empty, with its
+/// condition group and the cell of its condition when nothing else uses them.
+template <typename IfT>
+struct EmptyConditionalBody : public OpRewritePattern<IfT> {
+  using OpRewritePattern<IfT>::OpRewritePattern;
 
-  LogicalResult matchAndRewrite(IfOp op,
+  LogicalResult matchAndRewrite(IfT op,
                                 PatternRewriter &rewriter) const override {
     if (!hasEmptyBranches(op))
       return failure();
@@ -278,18 +279,12 @@ struct EmptyIfBody : public OpRewritePattern<IfOp> {
   }
 };
 
-/// Erases a static conditional whose branches are empty, with the cell of its
-/// condition when nothing else uses it.
-struct EmptyStaticIfBody : public OpRewritePattern<StaticIfOp> {
-  using OpRewritePattern::OpRewritePattern;
+struct EmptyIfBody : public EmptyConditionalBody<IfOp> {
+  using EmptyConditionalBody::EmptyConditionalBody;
+};
 
-  LogicalResult matchAndRewrite(StaticIfOp op,
-                                PatternRewriter &rewriter) const override {
-    if (!hasEmptyBranches(op))
-      return failure();
-    eraseEmptiedConditionals(op, rewriter);
-    return success();
-  }
+struct EmptyStaticIfBody : public EmptyConditionalBody<StaticIfOp> {
+  using EmptyConditionalBody::EmptyConditionalBody;
 };
 
 /// The first operations of both branches of `op` when both are of kind
