@@ -5,6 +5,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
+#include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
@@ -114,6 +115,47 @@ TEST_F(ConditionalsTest, CanonicalizationPatterns) {
   EXPECT_EQ(patternNames<WhileOp>().size(), 1u);
   EXPECT_EQ(patternNames<RepeatOp>().size(), 2u);
   EXPECT_EQ(patternNames<StaticRepeatOp>().size(), 2u);
+}
+
+TEST_F(ConditionalsTest, CleanUpWithoutComponentOrWires) {
+  // Outside any component, the emptied operations go and nothing else.
+  Value cond = makeCondition();
+  IfOp::create(builder, loc, cond, symbol("cond"), /*elseBlock=*/false);
+  WhileOp::create(builder, loc, cond, symbol("cond"));
+  RepeatOp outside = RepeatOp::create(builder, loc, 0);
+  OpBuilder inOutside = OpBuilder::atBlockEnd(&outside.getBody().front());
+  EnableOp::create(inOutside, loc, symbol("A"), ArrayAttr());
+
+  // In a component whose wires are gone, likewise.
+  auto component =
+      ComponentOp::create(builder, loc, builder.getStringAttr("C"),
+                          {{builder.getStringAttr("c"), builder.getI1Type(),
+                            Input, builder.getDictionaryAttr({})}});
+  component.getWiresOp()->erase();
+  OpBuilder inControl =
+      OpBuilder::atBlockEnd(&component.getControlOp().getBody().front());
+  auto seq = SeqOp::create(inControl, loc);
+  OpBuilder inSeq = OpBuilder::atBlockEnd(&seq.getBody().front());
+  Value port = component.getBodyBlock()->getArgument(0);
+  IfOp::create(inSeq, loc, port, symbol("cond"), /*elseBlock=*/false);
+  WhileOp::create(inSeq, loc, port, symbol("cond"));
+  RepeatOp inside = RepeatOp::create(inSeq, loc, 0);
+  OpBuilder inInside = OpBuilder::atBlockEnd(&inside.getBody().front());
+  EnableOp::create(inInside, loc, symbol("A"), ArrayAttr());
+  EnableOp::create(inSeq, loc, symbol("B"), ArrayAttr());
+
+  RewritePatternSet patterns(&context);
+  IfOp::getCanonicalizationPatterns(patterns, &context);
+  WhileOp::getCanonicalizationPatterns(patterns, &context);
+  RepeatOp::getCanonicalizationPatterns(patterns, &context);
+  ASSERT_TRUE(succeeded(applyPatternsGreedily(*module, std::move(patterns))));
+
+  SmallVector<StringRef> names;
+  module->walk(
+      [&](Operation *op) { names.push_back(op->getName().getStringRef()); });
+  EXPECT_EQ(names, SmallVector<StringRef>(
+                       {"test.value", "nexil.enable", "nexil.seq",
+                        "nexil.control", "nexil.component", "builtin.module"}));
 }
 
 } // namespace
