@@ -46,12 +46,16 @@ static std::optional<Direction> getComponentPortDirection(BlockArgument arg) {
 }
 
 /// The direction of cell port `port`: entry `i` of the cell's own direction
-/// list for result `i`, `Input` past its end, as `CellInterface::direction`
-/// answers without building the port records.
-static Direction getCellPortDirection(CellInterface cell, OpResult port) {
+/// list for result `i`, read without building the port records. None past
+/// the end of the list: an instance or primitive whose definition is missing
+/// describes no ports, and its own symbol check reports that.
+static std::optional<Direction> getCellPortDirection(CellInterface cell,
+                                                     OpResult port) {
   SmallVector<Direction> directions = cell.portDirections();
   unsigned index = port.getResultNumber();
-  return index < directions.size() ? directions[index] : Input;
+  if (index >= directions.size())
+    return std::nullopt;
+  return directions[index];
 }
 
 LogicalResult design::verifyPortDirection(Operation *op, Value port,
