@@ -4,7 +4,7 @@
 // condition when nothing else uses them.
 // CHECK-LABEL: nexil.component @EmptyIf
 // CHECK-NOT:     nexil.std_lt
-// CHECK-NOT:     cond
+// CHECK-NOT:     @cond
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.enable @A
@@ -13,15 +13,15 @@
 nexil.component @EmptyIf(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %lt.out with @cond { }
@@ -37,7 +37,7 @@ nexil.component @EmptyIf(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i
 // leaves nothing more to erase.
 // CHECK-LABEL: nexil.component @GroupStillNamed
 // CHECK:         nexil.std_lt @lt
-// CHECK:         cond
+// CHECK:         nexil.comb_group @cond
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.repeat 2 {
@@ -50,15 +50,15 @@ nexil.component @EmptyIf(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i
 nexil.component @GroupStillNamed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %lt.out with @cond { }
@@ -87,11 +87,11 @@ nexil.component @GroupStillNamed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset
 nexil.component @CellStillUsed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %lt.out { }
@@ -114,11 +114,10 @@ nexil.component @CellStillUsed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset},
 // CHECK-NEXT:    }
 nexil.component @EmptyStaticIf(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
-  "nexil.wires"() ({
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.static_seq {
       nexil.static_if %lt.out { }
@@ -144,14 +143,13 @@ nexil.component @EmptyStaticIf(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset},
 // CHECK-NEXT:    }
 nexil.component @EmptiedElse(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %c { nexil.enable @A } else { nexil.if %c { } }
@@ -180,17 +178,17 @@ nexil.component @EmptiedElse(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %
 // CHECK-NEXT:    }
 nexil.component @CommonPar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "C"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @C {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.if %c {
       nexil.par { nexil.enable @A nexil.enable @B }
@@ -236,17 +234,17 @@ nexil.component @CommonPar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c:
 // CHECK-NEXT:    }
 nexil.component @NoCommonPar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "C"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @C {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %c {
@@ -282,17 +280,14 @@ nexil.component @NoCommonPar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @CommonStaticPar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "T"}> ({
-    ^bb0:
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "U"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<1> @T {
+    }
+    nexil.static_group latency<1> @U {
+    }
+  }
   nexil.control {
     nexil.static_if %c {
       nexil.static_par { nexil.enable @S nexil.enable @T }
@@ -338,14 +333,14 @@ nexil.component @CommonStaticPar(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset
 // CHECK-NEXT:    }
 nexil.component @NoCommonTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %c {

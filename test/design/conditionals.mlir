@@ -53,25 +53,24 @@
 nexil.component @Conditionals(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "scond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.static_group latency<1> @scond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.if %lt.out with @cond { nexil.enable @A } else { nexil.enable @B }
@@ -118,18 +117,17 @@ nexil.component @Conditionals(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, 
 nexil.component @Loops(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.static_group latency<1> @S {
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.while %lt.out with @cond { nexil.enable @A }

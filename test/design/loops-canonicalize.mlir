@@ -4,7 +4,7 @@
 // a port condition leaves nothing more to erase.
 // CHECK-LABEL: nexil.component @EmptyWhile
 // CHECK-NOT:     nexil.std_lt
-// CHECK-NOT:     cond
+// CHECK-NOT:     @cond
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.enable @A
@@ -14,15 +14,15 @@ nexil.component @EmptyWhile(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %lt2.left, %lt2.right, %lt2.out = nexil.std_lt @lt2 : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.while %lt.out with @cond { }
@@ -39,7 +39,7 @@ nexil.component @EmptyWhile(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c
 // so does its cell.
 // CHECK-LABEL: nexil.component @GroupStillNamed
 // CHECK:         nexil.std_lt @lt
-// CHECK:         cond
+// CHECK:         nexil.comb_group @cond
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.par {
@@ -53,18 +53,18 @@ nexil.component @EmptyWhile(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c
 nexil.component @GroupStillNamed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.while %lt.out with @cond { }
@@ -82,9 +82,8 @@ nexil.component @GroupStillNamed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset
 // condition groups included; one with an empty body goes too. A group that
 // is named elsewhere stays, and so does a repetition that runs.
 // CHECK-LABEL: nexil.component @Repeats
-// CHECK-NOT:     "B"
 // CHECK-NOT:     @B
-// CHECK-NOT:     cond
+// CHECK-NOT:     @cond
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.repeat 3 {
@@ -95,18 +94,18 @@ nexil.component @GroupStillNamed(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset
 nexil.component @Repeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.repeat 0 { nexil.seq { nexil.enable @A nexil.enable @B } }
@@ -123,7 +122,7 @@ nexil.component @Repeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i
 // go, and the group and the cell with them.
 // CHECK-LABEL: nexil.component @SharedCondition
 // CHECK-NOT:     nexil.std_lt
-// CHECK-NOT:     cond
+// CHECK-NOT:     @cond
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.enable @A
@@ -132,15 +131,15 @@ nexil.component @Repeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i
 nexil.component @SharedCondition(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.comb_group"() <{sym_name = "cond"}> ({
-      "nexil.assign"(%lt.left, %r.out) : (i32, i32) -> ()
-      "nexil.assign"(%lt.right, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.comb_group @cond {
+      nexil.assign %lt.left = %r.out : i32
+      nexil.assign %lt.right = %r.out : i32
+    }
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.while %lt.out with @cond { }
@@ -155,7 +154,6 @@ nexil.component @SharedCondition(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset
 
 // The static repetition behaves alike.
 // CHECK-LABEL: nexil.component @StaticRepeats
-// CHECK-NOT:     "T"
 // CHECK-NOT:     @T
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.static_seq {
@@ -165,14 +163,12 @@ nexil.component @SharedCondition(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 nexil.component @StaticRepeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
-  "nexil.wires"() ({
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "S"}> ({
-    ^bb0:
-    }) : () -> ()
-    "nexil.static_group"() <{latency = 1 : i64, sym_name = "T"}> ({
-    ^bb0:
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<1> @T {
+    }
+  }
   nexil.control {
     nexil.static_seq {
       nexil.static_repeat 0 { nexil.enable @T }
@@ -187,7 +183,7 @@ nexil.component @StaticRepeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset},
 // When the bodies' enables are all the component does, erasing them would
 // leave a component that does nothing: the last such repetition stays.
 // CHECK-LABEL: nexil.component @OnlyContent
-// CHECK-NOT:     "A"
+// CHECK-NOT:     @A
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
 // CHECK-NEXT:        nexil.repeat 0 {
@@ -197,14 +193,14 @@ nexil.component @StaticRepeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset},
 // CHECK-NEXT:    }
 nexil.component @OnlyContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.group"() <{sym_name = "B"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+  }
   nexil.control {
     nexil.seq {
       nexil.repeat 0 { nexil.enable @A }
@@ -218,17 +214,17 @@ nexil.component @OnlyContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %
 // A continuous assignment keeps the component busy: the repetition and its
 // group go.
 // CHECK-LABEL: nexil.component @ContinuousContent
-// CHECK-NOT:     "A"
+// CHECK-NOT:     @A
 // CHECK:         nexil.control {
 // CHECK-NEXT:    }
 nexil.component @ContinuousContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
-  "nexil.wires"() ({
-    "nexil.group"() <{sym_name = "A"}> ({
-      "nexil.group_done"(%r.done) : (i1) -> ()
-    }) : () -> ()
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
-  }) : () -> ()
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.assign %done = %go : i1
+  }
   nexil.control {
     nexil.repeat 0 { nexil.enable @A }
   }
