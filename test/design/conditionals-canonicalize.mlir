@@ -356,3 +356,223 @@ nexil.component @NoCommonTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, 
     }
   }
 }
+
+// -----
+
+// Hoisting can empty a branch's parallel block; once that block is gone the
+// else branch goes too, rather than staying as an empty block.
+// CHECK-LABEL: nexil.component @HoistEmptiesElse
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.par {
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:          nexil.par {
+// CHECK-NEXT:            nexil.enable @B
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @HoistEmptiesElse(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    nexil.if %c {
+      nexil.par { nexil.enable @A nexil.enable @B }
+    } else {
+      nexil.par { nexil.enable @A }
+    }
+  }
+}
+
+// -----
+
+// The last enable moves after the conditional even from a nested sequence,
+// which then goes; an else branch whose only statement goes, goes with it.
+// CHECK-LABEL: nexil.component @CommonTail
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @X
+// CHECK-NEXT:          }
+// CHECK-NEXT:        } else {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @Y
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:          nexil.enable @A
+// CHECK-NEXT:        }
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @CommonTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @X {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @Y {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.if %c {
+        nexil.seq { nexil.enable @X nexil.enable @A }
+      } else {
+        nexil.seq { nexil.enable @Y nexil.seq { nexil.enable @A } }
+      }
+      nexil.if %c { nexil.enable @A } else { nexil.seq { } }
+    }
+  }
+}
+
+// -----
+
+// The sequence hoisting applies again while the new last enables agree; a
+// conditional whose branches end up empty goes, and with it the cell of its
+// condition.
+// CHECK-LABEL: nexil.component @RepeatedTail
+// CHECK-NOT:     nexil.std_lt
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @X
+// CHECK-NEXT:          }
+// CHECK-NEXT:        } else {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @Y
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @RepeatedTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i32, i32, i1
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @X {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @Y {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.if %c {
+        nexil.seq { nexil.enable @X nexil.enable @A nexil.enable @B }
+      } else {
+        nexil.seq { nexil.enable @Y nexil.enable @A nexil.enable @B }
+      }
+      nexil.if %lt.out {
+        nexil.seq { nexil.enable @A }
+      } else {
+        nexil.seq { nexil.enable @A }
+      }
+    }
+  }
+}
+
+// -----
+
+// The static variant moves the tail into a static sequence.
+// CHECK-LABEL: nexil.component @StaticTail
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.static_seq {
+// CHECK-NEXT:        nexil.static_if %c {
+// CHECK-NEXT:          nexil.static_seq {
+// CHECK-NEXT:            nexil.enable @T
+// CHECK-NEXT:          }
+// CHECK-NEXT:        } else {
+// CHECK-NEXT:          nexil.static_seq {
+// CHECK-NEXT:            nexil.enable @U
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @S
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @StaticTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  nexil.wires {
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<1> @T {
+    }
+    nexil.static_group latency<1> @U {
+    }
+  }
+  nexil.control {
+    nexil.static_if %c {
+      nexil.static_seq { nexil.enable @T nexil.enable @S }
+    } else {
+      nexil.static_seq { nexil.enable @U nexil.enable @S }
+    }
+  }
+}
+
+// -----
+
+// Hoisting next to a parallel block that enables the same group directly
+// keeps the new parallel block, which the duplicate rule allows.
+// CHECK-LABEL: nexil.component @HoistBesideSameGroup
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.par {
+// CHECK-NEXT:        nexil.par {
+// CHECK-NEXT:          nexil.if %c {
+// CHECK-NEXT:            nexil.par {
+// CHECK-NEXT:              nexil.enable @B
+// CHECK-NEXT:            }
+// CHECK-NEXT:          } else {
+// CHECK-NEXT:            nexil.par {
+// CHECK-NEXT:              nexil.enable @X
+// CHECK-NEXT:            }
+// CHECK-NEXT:          }
+// CHECK-NEXT:          nexil.enable @A
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @HoistBesideSameGroup(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @X {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    nexil.par {
+      nexil.if %c {
+        nexil.par { nexil.enable @A nexil.enable @B }
+      } else {
+        nexil.par { nexil.enable @X nexil.enable @A }
+      }
+      nexil.enable @A
+    }
+  }
+}
