@@ -197,7 +197,7 @@ nexil.component @Empty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%do
 // CHECK-LABEL: nexil.component @NotEmpty
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.par {
-// CHECK-NEXT:        "nexil.invoke"
+// CHECK-NEXT:        nexil.invoke @r(%r.in = %go) -> (i1)
 // CHECK-NEXT:      {{^ *}$}}
 // CHECK-NEXT:    }
 nexil.component @NotEmpty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
@@ -206,7 +206,7 @@ nexil.component @NotEmpty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (
   }
   nexil.control {
     nexil.par {
-      "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+      nexil.invoke @r(%r.in = %go) -> (i1)
     }
   }
 }

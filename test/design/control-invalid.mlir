@@ -24,7 +24,7 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
   // expected-error @below {{'nexil.control' op EnableOp is not a composition operator. It should be nested in a control flow operation, such as "nexil.seq"}}
   nexil.control {
     nexil.enable @A
-    "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+    nexil.invoke @r(%r.in = %go) -> (i1)
   }
 }
 
@@ -132,7 +132,7 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
   nexil.control {
     fsm.machine {
       // expected-error-re @below {{'nexil.invoke' op has parent: {{.*}}"fsm.machine"{{.*}}, which is not allowed for a control-like operation.}}
-      "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+      nexil.invoke @r(%r.in = %go) -> (i1)
     }
   }
 }
@@ -503,7 +503,7 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
   nexil.control {
     nexil.static_par {
       // expected-error @below {{'nexil.invoke' op StaticParOp has non static control within it}}
-      "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+      nexil.invoke @r(%r.in = %go) -> (i1)
       nexil.enable @A
     }
   }
@@ -534,7 +534,7 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
   nexil.control {
     // expected-error @below {{'nexil.static_seq' op StaticSeqOp has non static control within it}}
     nexil.static_seq {
-      "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+      nexil.invoke @r(%r.in = %go) -> (i1)
     }
   }
 }

@@ -31,7 +31,7 @@
 // CHECK-NEXT:        nexil.enable @S
 // CHECK-NEXT:        nexil.static_par {
 // CHECK-NEXT:        }
-// CHECK-NEXT:        "nexil.invoke"
+// CHECK-NEXT:        nexil.invoke @r(%r.in = %go) -> (i1)
 // CHECK-NEXT:      {{^ *}$}}
 // CHECK-NEXT:    } {note = "program"}
 // GENERIC-LABEL: "nexil.component"
@@ -77,7 +77,7 @@ nexil.component @Program(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%
       }
       nexil.enable @S
       nexil.static_par {}
-      "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+      nexil.invoke @r(%r.in = %go) -> (i1)
     }
   } {note = "program"}
 }
@@ -117,9 +117,9 @@ nexil.component @Lone(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
 
 // CHECK-LABEL: nexil.component @SeqAndInvokes
 // CHECK:         nexil.control {
-// CHECK-NEXT:      "nexil.invoke"
+// CHECK-NEXT:      nexil.invoke @r(%r.in = %go) -> (i1)
 // CHECK-NEXT:      nexil.seq {
-// CHECK:           "nexil.invoke"
+// CHECK:           nexil.invoke @r(%r.in = %go) -> (i1)
 // CHECK-NEXT:    {{^ *}$}}
 nexil.component @SeqAndInvokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
@@ -129,26 +129,26 @@ nexil.component @SeqAndInvokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
     }
   }
   nexil.control {
-    "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+    nexil.invoke @r(%r.in = %go) -> (i1)
     nexil.seq {
       nexil.enable @A
     }
-    "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+    nexil.invoke @r(%r.in = %go) -> (i1)
   }
 }
 
 // CHECK-LABEL: nexil.component @Invokes
 // CHECK:         nexil.control {
-// CHECK-NEXT:      "nexil.invoke"
-// CHECK-NEXT:      "nexil.invoke"
+// CHECK-NEXT:      nexil.invoke @r(%r.in = %go) -> (i1)
+// CHECK-NEXT:      nexil.invoke @r(%r.in = %go) -> (i1)
 // CHECK-NEXT:    {{^ *}$}}
 nexil.component @Invokes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
   nexil.wires {
   }
   nexil.control {
-    "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
-    "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+    nexil.invoke @r(%r.in = %go) -> (i1)
+    nexil.invoke @r(%r.in = %go) -> (i1)
   }
 }
 
@@ -189,7 +189,7 @@ nexil.component @Loops(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%do
         nexil.seq {
           nexil.enable @A
         }
-        "nexil.invoke"(%r.in, %go) <{callee = @r, inputNames = ["go"], portNames = ["r.in"], refCellsMap = []}> : (i1, i1) -> ()
+        nexil.invoke @r(%r.in = %go) -> (i1)
       }) : (i1) -> ()
       "nexil.repeat"() <{count = 2 : i32}> ({
         nexil.enable @A
