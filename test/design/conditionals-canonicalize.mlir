@@ -576,3 +576,27 @@ nexil.component @HoistBesideSameGroup(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {
     }
   }
 }
+
+// -----
+
+// A cell that an invocation passes by reference stays although none of its
+// ports is used any more.
+// CHECK-LABEL: nexil.component @CellPassedByReference
+// CHECK:         nexil.memory @m
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.invoke @r[mem = m]() -> ()
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @CellPassedByReference(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  %m.addr0, %m.write_data, %m.write_en, %m.clk, %m.read_data, %m.done = nexil.memory @m <[64] x 32> [6] : i6, i32, i1, i1, i32, i1
+  nexil.wires {
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.if %m.done { }
+      nexil.invoke @r[mem = m]() -> ()
+    }
+  }
+}
