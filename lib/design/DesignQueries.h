@@ -37,6 +37,11 @@ mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
 void collectReferencedSymbols(ControlOp control,
                               llvm::DenseSet<mlir::StringAttr> &names);
 
+/// Adds to `names` the root reference of every symbol reference held by `op`
+/// or by an operation nested in it at any depth.
+void collectSymbolsReferencedBy(mlir::Operation *op,
+                                llvm::DenseSet<mlir::StringAttr> &names);
+
 /// Whether an operation at any depth in the body of `control` holds a symbol
 /// reference whose root is `name`, not counting the operations in `ignored`
 /// (which are about to be erased).

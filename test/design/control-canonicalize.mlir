@@ -308,11 +308,11 @@ nexil.component @UnaryChains(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 // CHECK-LABEL: nexil.component @KeepUnaryInLoop
-// CHECK:           "nexil.while"
+// CHECK:           nexil.while %go {
 // CHECK-NEXT:        nexil.seq {
 // CHECK-NEXT:          nexil.enable @A
 // CHECK-NEXT:        }
-// CHECK:           "nexil.if"
+// CHECK:           nexil.if %go {
 // CHECK-NEXT:        nexil.static_seq {
 // CHECK-NEXT:          nexil.enable @S
 // CHECK-NEXT:        }
