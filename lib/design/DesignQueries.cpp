@@ -83,21 +83,6 @@ void design::collectSymbolsReferencedBy(Operation *op,
   });
 }
 
-bool design::isSymbolReferencedIn(ControlOp control, StringAttr name,
-                                  ArrayRef<Operation *> ignored) {
-  if (!control || control->getNumRegions() != 1)
-    return false;
-  WalkResult result = control->getRegion(0).walk([&](Operation *op) {
-    for (Operation *skip : ignored)
-      if (skip == op || skip->isProperAncestor(op))
-        return WalkResult::skip();
-    bool found = false;
-    forEachReferencedRoot(op, [&](StringAttr root) { found |= root == name; });
-    return found ? WalkResult::interrupt() : WalkResult::advance();
-  });
-  return result.wasInterrupted();
-}
-
 bool design::isCombDialectOp(Operation *op) {
   return op && isa_and_nonnull<orvex::comb::CombDialect>(op->getDialect());
 }

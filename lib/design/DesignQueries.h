@@ -42,12 +42,6 @@ void collectReferencedSymbols(ControlOp control,
 void collectSymbolsReferencedBy(mlir::Operation *op,
                                 llvm::DenseSet<mlir::StringAttr> &names);
 
-/// Whether an operation at any depth in the body of `control` holds a symbol
-/// reference whose root is `name`, not counting the operations in `ignored`
-/// (which are about to be erased).
-bool isSymbolReferencedIn(ControlOp control, mlir::StringAttr name,
-                          llvm::ArrayRef<mlir::Operation *> ignored = {});
-
 /// Whether `op` belongs to the comb (hw) dialect: its registered dialect, or
 /// for an unregistered operation the loaded dialect its name prefix names.
 bool isCombDialectOp(mlir::Operation *op);
