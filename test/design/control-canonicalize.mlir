@@ -8,6 +8,7 @@
 // ROAD:      nexil.control {
 // ROAD-NEXT:   nexil.seq {
 // ROAD-NEXT:     nexil.enable @incr
+// ROAD-NEXT:     nexil.invoke @last(%last.in = %r.out) -> (i32)
 // ROAD-NEXT:   }
 // ROAD-NEXT: }
 
