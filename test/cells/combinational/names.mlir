@@ -3,6 +3,7 @@
 // An empty instance name gives result names that start with the dot. MLIR
 // prints the empty symbol itself in a form that does not parse back, so this
 // case is only printed.
+// NO-ROUNDTRIP: MLIR prints an empty symbol name as text that does not parse.
 
 // CHECK: %.left, %.right, %.out = nexil.std_add
 nexil.comb_component @main(%in: i1) -> (%out: i1) {
