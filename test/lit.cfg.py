@@ -16,3 +16,11 @@ llvm_config.use_default_substitutions()
 tool_dirs = [os.path.join(config.nexil_obj_root, "bin"), config.llvm_tools_dir]
 llvm_config.add_tool_substitutions(["nexil-opt"], tool_dirs)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
+
+# The package test installs this build and builds a host against it with the
+# same CMake, generator and compiler.
+config.substitutions.append(("%nexil_src_root", config.nexil_src_root))
+config.substitutions.append(("%nexil_obj_root", config.nexil_obj_root))
+config.substitutions.append(("%cmake", config.cmake_command))
+config.substitutions.append(("%make_program", config.cmake_make_program))
+config.substitutions.append(("%cxx", config.cxx_compiler))
