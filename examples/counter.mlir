@@ -5,20 +5,20 @@ module {
   nexil.component @counter(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
     %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
     %add.left, %add.right, %add.out = nexil.std_add @add : i32, i32, i32
-    "nexil.wires"() ({
-      "nexil.group"() <{sym_name = "incr"}> ({
-        "nexil.assign"(%add.left, %r.out) : (i32, i32) -> ()
-        "nexil.assign"(%add.right, %r.out) : (i32, i32) -> ()
-        "nexil.assign"(%r.in, %add.out) : (i32, i32) -> ()
-        "nexil.assign"(%r.write_en, %go) : (i1, i1) -> ()
-        "nexil.group_done"(%r.done) : (i1) -> ()
-      }) : () -> ()
-      "nexil.assign"(%out, %r.out) : (i32, i32) -> ()
-    }) : () -> ()
-    "nexil.control"() ({
-      "nexil.seq"() ({
-        "nexil.enable"() <{groupName = @incr}> : () -> ()
-      }) : () -> ()
-    }) : () -> ()
+    nexil.wires {
+      nexil.group @incr {
+        nexil.assign %add.left = %r.out : i32
+        nexil.assign %add.right = %r.out : i32
+        nexil.assign %r.in = %add.out : i32
+        nexil.assign %r.write_en = %go : i1
+        nexil.group_done %r.done : i1
+      }
+      nexil.assign %out = %r.out : i32
+    }
+    nexil.control {
+      nexil.seq {
+        nexil.enable @incr
+      }
+    }
   }
 }

@@ -10,4 +10,9 @@
 
 #include "nexil/NexilOps.h"
 
+/// The direction of a port of an `hw` module as a port direction of this
+/// dialect, number for number.
+orvex::nexil::Direction
+convertHWDirectionToNexil(orvex::hw::ModulePort::Direction dir);
+
 #endif // NEXIL_DESIGN_H

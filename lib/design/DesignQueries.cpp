@@ -27,7 +27,10 @@ WiresOp design::getEnclosingWires(Operation *op) {
 Operation *design::lookupGroup(Operation *from, StringAttr name,
                                SymbolTableCollection *tables) {
   WiresOp wires = getEnclosingWires(from);
-  if (!wires || !name || wires->getRegion(0).empty())
+  // The control program may be verified before the wires that follow it, so
+  // their region may not have its one block yet.
+  if (!wires || !name || wires->getNumRegions() != 1 ||
+      !llvm::hasSingleElement(wires->getRegion(0)))
     return nullptr;
   if (tables)
     return tables->lookupSymbolIn(wires, name);
@@ -87,8 +90,8 @@ bool design::isHWDialectOp(Operation *op) {
 bool design::isStaticControl(Operation *op, SymbolTableCollection *tables) {
   if (auto enable = dyn_cast<EnableOp>(op)) {
     FlatSymbolRefAttr group = enable.getGroupNameAttr();
-    return group && isa_and_nonnull<StaticGroupOp>(lookupGroup(
-                        op, group.getRootReference(), tables));
+    return group && isa_and_nonnull<StaticGroupOp>(
+                        lookupGroup(op, group.getRootReference(), tables));
   }
   return isa<StaticIfOp, StaticSeqOp, StaticRepeatOp, StaticParOp>(op);
 }

@@ -1,19 +1,21 @@
 //===- WiresAndGroups.cpp - Wires and groups ------------------------------===//
 //
 // The wires region and the three groups: builders, region kinds, syntax,
-// the group drive queries and the group verifier.
+// the wires verifier, the group drive queries and the group verifier.
 //
 //===----------------------------------------------------------------------===//
 
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
+#include "mlir/IR/OpImplementation.h"
+#include "llvm/ADT/DenseSet.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 //===----------------------------------------------------------------------===//
-// Wires
+// Builders
 //===----------------------------------------------------------------------===//
 
 /// Adds the body region with its one empty block.
@@ -25,14 +27,244 @@ void WiresOp::build(OpBuilder &, OperationState &state) {
   buildBodyRegion(state);
 }
 
+/// Adds "sym_name" (and, for the static group, "latency") and the body. No
+/// terminator: a plain group needs its "nexil.group_done" before it verifies.
+static void buildGroup(OperationState &state, StringAttr name) {
+  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
+  buildBodyRegion(state);
+}
+
+void GroupOp::build(OpBuilder &builder, OperationState &state, StringRef name) {
+  buildGroup(state, builder.getStringAttr(name));
+}
+void GroupOp::build(OpBuilder &, OperationState &state, StringAttr name) {
+  buildGroup(state, name);
+}
+void CombGroupOp::build(OpBuilder &builder, OperationState &state,
+                        StringRef name) {
+  buildGroup(state, builder.getStringAttr(name));
+}
+void CombGroupOp::build(OpBuilder &, OperationState &state, StringAttr name) {
+  buildGroup(state, name);
+}
+void StaticGroupOp::build(OpBuilder &builder, OperationState &state,
+                          StringRef name, uint64_t latency) {
+  build(builder, state, builder.getStringAttr(name), latency);
+}
+void StaticGroupOp::build(OpBuilder &builder, OperationState &state,
+                          StringAttr name, uint64_t latency) {
+  state.addAttribute(getLatencyAttrName(state.name),
+                     builder.getI64IntegerAttr(latency));
+  buildGroup(state, name);
+}
+
 //===----------------------------------------------------------------------===//
-// Region kinds
+// Region kinds and accessors
 //===----------------------------------------------------------------------===//
 
 RegionKind WiresOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind GroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind CombGroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind StaticGroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
+
+/// The body block of `op`, null when its region holds none.
+static Block *getBodyBlockOf(Operation *op) {
+  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
+    return nullptr;
+  return &op->getRegion(0).front();
+}
+
+GroupGoOp GroupOp::getGoOp() {
+  Block *body = getBodyBlockOf(*this);
+  if (!body)
+    return {};
+  auto holes = body->getOps<GroupGoOp>();
+  return holes.empty() ? GroupGoOp() : *holes.begin();
+}
+
+GroupDoneOp GroupOp::getDoneOp() {
+  Block *body = getBodyBlockOf(*this);
+  if (!body || body->empty())
+    return {};
+  return dyn_cast<GroupDoneOp>(body->back());
+}
+
+//===----------------------------------------------------------------------===//
+// Syntax
+//===----------------------------------------------------------------------===//
+
+/// The body region, without arguments or name shadowing; an empty region
+/// gets its one empty block.
+static ParseResult parseBodyRegion(OpAsmParser &parser, OperationState &state) {
+  Region *body = state.addRegion();
+  if (parser.parseRegion(*body, /*arguments=*/{},
+                         /*enableNameShadowing=*/false))
+    return failure();
+  if (body->empty())
+    body->push_back(new Block());
+  return success();
+}
+
+static void printBodyRegion(OpAsmPrinter &printer, Operation *op) {
+  printer << ' ';
+  printer.printRegion(op->getRegion(0), /*printEntryBlockArgs=*/true,
+                      /*printBlockTerminators=*/true,
+                      /*printEmptyBlock=*/false);
+}
+
+ParseResult WiresOp::parse(OpAsmParser &parser, OperationState &state) {
+  if (parseBodyRegion(parser, state) ||
+      parser.parseOptionalAttrDict(state.attributes))
+    return failure();
+  return success();
+}
+
+void WiresOp::print(OpAsmPrinter &printer) {
+  printBodyRegion(printer, *this);
+  printer.printOptionalAttrDict((*this)->getAttrs());
+}
+
+/// The symbol name, the body and the trailing dictionary, whose inherent
+/// entries must satisfy their property constraints (reported where the
+/// dictionary starts, with the operation prefix). `GroupT` names the checks.
+template <typename GroupT>
+static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
+  StringAttr name;
+  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
+                             state.attributes) ||
+      parseBodyRegion(parser, state))
+    return failure();
+
+  SMLoc loc = parser.getCurrentLocation();
+  NamedAttrList trailing;
+  if (parser.parseOptionalAttrDict(trailing))
+    return failure();
+  if (failed(GroupT::verifyInherentAttrs(state.name, trailing, [&]() {
+        return parser.emitError(loc)
+               << "'" << state.name.getStringRef() << "' op ";
+      })))
+    return failure();
+  for (NamedAttribute attr : trailing)
+    state.attributes.set(attr.getName(), attr.getValue());
+  return success();
+}
+
+/// The symbol name, the body and the dictionary without `elided`.
+static void printGroupTail(OpAsmPrinter &printer, Operation *op,
+                           StringAttr name, ArrayRef<StringRef> elided) {
+  printer << ' ';
+  printer.printSymbolName(name ? name.getValue() : StringRef());
+  printBodyRegion(printer, op);
+  printer.printOptionalAttrDict(op->getAttrs(), elided);
+}
+
+ParseResult GroupOp::parse(OpAsmParser &parser, OperationState &state) {
+  return parseGroupTail<GroupOp>(parser, state);
+}
+void GroupOp::print(OpAsmPrinter &printer) {
+  printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
+}
+ParseResult CombGroupOp::parse(OpAsmParser &parser, OperationState &state) {
+  return parseGroupTail<CombGroupOp>(parser, state);
+}
+void CombGroupOp::print(OpAsmPrinter &printer) {
+  printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
+}
+
+/// `latency<N>`, then as the other groups.
+ParseResult StaticGroupOp::parse(OpAsmParser &parser, OperationState &state) {
+  IntegerAttr latency;
+  if (parser.parseKeyword("latency") || parser.parseLess() ||
+      parser.parseAttribute(latency, parser.getBuilder().getI64Type()) ||
+      parser.parseGreater())
+    return failure();
+  state.addAttribute(getLatencyAttrName(state.name), latency);
+  return parseGroupTail<StaticGroupOp>(parser, state);
+}
+
+void StaticGroupOp::print(OpAsmPrinter &printer) {
+  printer << " latency<";
+  if (IntegerAttr latency = getLatencyAttr())
+    printer.printAttributeWithoutType(latency);
+  printer << '>';
+  printGroupTail(printer, *this, getSymNameAttr(),
+                 {getSymNameAttrName(), getLatencyAttrName()});
+}
+
+//===----------------------------------------------------------------------===//
+// Wires verification
+//===----------------------------------------------------------------------===//
+
+/// Check 1: every group directly in the wires body is referenced by the
+/// control program of a "nexil.component".
+///
+/// The Part asks `SymbolTable::symbolKnownUseEmpty(name, control)` once per
+/// group, which walks the whole control body each time. The uses are instead
+/// the references held anywhere in the control body, collected by one walk
+/// for all groups. (MLIR 22 does walk into the control given as the scope of
+/// that query, so both find the same uses; they differ only where the
+/// control holds a nested symbol table or an unregistered operation with
+/// regions, which the host query does not enter or treats as a possible
+/// use.)
+static LogicalResult verifyGroupsUsed(WiresOp wires, Block &body) {
+  auto component = dyn_cast_or_null<ComponentOp>(wires->getParentOp());
+  if (!component)
+    return success();
+  ControlOp control = component.getControlOp();
+  if (!control)
+    return success();
+
+  // Most wires hold groups; a wires body of continuous assignments alone
+  // needs no walk.
+  auto groups = body.getOps<GroupInterface>();
+  if (groups.empty())
+    return success();
+  llvm::DenseSet<StringAttr> used;
+  design::collectReferencedSymbols(control, used);
+  for (GroupInterface group : groups) {
+    // A group without a name (generic form) is reported by its own
+    // verifier.
+    StringAttr name = group.symName();
+    if (!name || used.contains(name))
+      continue;
+    return group->emitOpError()
+           << "with name: " << name
+           << " is unused in the control execution schedule";
+  }
+  return success();
+}
+
+/// Check 2: the destination of an unguarded continuous assignment has no
+/// other driver, in the wires body or in any group.
+static LogicalResult verifyContinuousDrivers(Block &body) {
+  for (AssignOp assign : body.getOps<AssignOp>()) {
+    // Generic-form assignments are verified after the wires: read only what
+    // is there.
+    if (assign->getNumOperands() != 2)
+      continue;
+    Value dest = assign->getOperand(0);
+    for (OpOperand &use : dest.getUses()) {
+      Operation *owner = use.getOwner();
+      if (owner == assign || !isa<AssignOp>(owner) ||
+          owner->getOperand(0) != dest)
+        continue;
+      return owner->emitOpError()
+             << "destination is already continuously driven. Other "
+                "assignment is "
+             << assign;
+    }
+  }
+  return success();
+}
+
+LogicalResult WiresOp::verify() {
+  Block *body = getBodyBlockOf(*this);
+  if (!body)
+    return success();
+  if (failed(verifyGroupsUsed(*this, *body)))
+    return failure();
+  return verifyContinuousDrivers(*body);
+}
 
 //===----------------------------------------------------------------------===//
 // Group drive queries
@@ -55,44 +287,42 @@ static bool isAssignOperandIn(Operation *group, Value value,
   return false;
 }
 
-static bool groupDrivesPort(Operation *group, Value port) {
+static bool portDrivenByGroup(GroupInterface group, Value port) {
   if (isAssignOperandIn(group, port, 0))
     return true;
   auto cell = port.getDefiningOp<CellInterface>();
   if (!cell || cell.direction(port) != Output)
     return false;
-  return llvm::any_of(cell.getInputPorts(), [&](Value input) {
-    return isAssignOperandIn(group, input, 0);
-  });
+  return group.drivesAnyPort(cell.getInputPorts());
 }
 
-static bool groupDrivesAllPorts(Operation *group, ValueRange ports) {
+static bool allPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
   return llvm::all_of(
       ports, [&](Value port) { return isAssignOperandIn(group, port, 0); });
 }
 
-static bool groupDrivesAnyPort(Operation *group, ValueRange ports) {
+static bool anyPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
   return llvm::any_of(
       ports, [&](Value port) { return isAssignOperandIn(group, port, 0); });
 }
 
-static bool groupReadsAnyPort(Operation *group, ValueRange ports) {
+static bool anyPortsReadByGroup(GroupInterface group, ValueRange ports) {
   return llvm::any_of(
       ports, [&](Value port) { return isAssignOperandIn(group, port, 1); });
 }
 
 #define NEXIL_GROUP_DRIVE_QUERIES(OpClass)                                     \
   bool OpClass::drivesPort(Value port) {                                       \
-    return groupDrivesPort(*this, port);                                       \
+    return portDrivenByGroup(cast<GroupInterface>(getOperation()), port);      \
   }                                                                            \
   bool OpClass::drivesAllPorts(ValueRange ports) {                             \
-    return groupDrivesAllPorts(*this, ports);                                  \
+    return allPortsDrivenByGroup(cast<GroupInterface>(getOperation()), ports); \
   }                                                                            \
   bool OpClass::drivesAnyPort(ValueRange ports) {                              \
-    return groupDrivesAnyPort(*this, ports);                                   \
+    return anyPortsDrivenByGroup(cast<GroupInterface>(getOperation()), ports); \
   }                                                                            \
   bool OpClass::readsAnyPort(ValueRange ports) {                               \
-    return groupReadsAnyPort(*this, ports);                                    \
+    return anyPortsReadByGroup(cast<GroupInterface>(getOperation()), ports);   \
   }
 
 NEXIL_GROUP_DRIVE_QUERIES(GroupOp)
@@ -102,22 +332,151 @@ NEXIL_GROUP_DRIVE_QUERIES(StaticGroupOp)
 #undef NEXIL_GROUP_DRIVE_QUERIES
 
 //===----------------------------------------------------------------------===//
-// Holes
-//===----------------------------------------------------------------------===//
-
-void GroupGoOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  auto group = (*this)->getParentOfType<GroupOp>();
-  if (!group)
-    return;
-  auto name = group.getSymNameAttr();
-  if (name)
-    setNameFn(getResult(), (name.getValue() + ".go").str());
-}
-
-//===----------------------------------------------------------------------===//
 // Group verification
 //===----------------------------------------------------------------------===//
 
-LogicalResult orvex::nexil::verifyGroupInterface(Operation *) {
+namespace {
+/// What one group drives and reads, from one pass over its body. The
+/// verifier asks this instead of the use lists: a port shared by many
+/// groups (a register that every group writes) would otherwise be scanned
+/// once per group that writes it. The answers are those of the drive
+/// queries: only assignments directly in the body count, the guard is
+/// neither a drive nor a read.
+class GroupAccesses {
+public:
+  explicit GroupAccesses(Block &body) {
+    for (AssignOp assign : body.getOps<AssignOp>()) {
+      if (assign->getNumOperands() > 0)
+        driven.insert(assign->getOperand(0));
+      if (assign->getNumOperands() > 1)
+        read.insert(assign->getOperand(1));
+    }
+  }
+
+  bool drivesAll(ValueRange ports) const {
+    return llvm::all_of(ports, [&](Value port) { return driven.count(port); });
+  }
+  bool drivesAny(ValueRange ports) const {
+    return llvm::any_of(ports, [&](Value port) { return driven.count(port); });
+  }
+  bool reads(Value port) const { return read.count(port); }
+
+private:
+  llvm::SmallDenseSet<Value, 16> driven, read;
+};
+
+/// The ports a write rule tests: writing any of `writes` requires every one
+/// of `required`.
+struct WriteRule {
+  SmallVector<Value, 4> writes, required;
+};
+} // namespace
+
+/// The instance name of `cell` when it has one; a cell read before its own
+/// verification may lack it, and its verifier reports that.
+static bool hasInstanceName(Operation *cell) {
+  return isa_and_nonnull<StringAttr>(
+      cell->getAttr(SymbolTable::getSymbolAttrName()));
+}
+
+/// The number of address ports of `memory`; none when its `addrSizes` is
+/// missing (an unverified memory).
+static std::optional<size_t> getNumAddrPorts(MemoryOp memory) {
+  ArrayAttr addrSizes = memory.getProperties().addrSizes;
+  if (!addrSizes)
+    return std::nullopt;
+  return addrSizes.size();
+}
+
+/// The write rule of `cell`, by its kind; none for a kind without one and
+/// for a cell that is not yet well-formed enough to read it (too few
+/// results, no instance name), which its own verifier reports.
+static std::optional<WriteRule> getWriteRule(Operation *cell) {
+  if (!hasInstanceName(cell))
+    return std::nullopt;
+  auto results = cell->getResults();
+  if (isa<RegisterOp>(cell)) {
+    if (results.size() < 2)
+      return std::nullopt;
+    // in (0), write_en (1).
+    return WriteRule{{results[1], results[0]}, {results[1], results[0]}};
+  }
+  if (auto memory = dyn_cast<MemoryOp>(cell)) {
+    std::optional<size_t> n = getNumAddrPorts(memory);
+    if (!n || results.size() < *n + 2)
+      return std::nullopt;
+    // addr0 .. addr(n-1), write_data (n), write_en (n+1).
+    WriteRule rule{{results[*n], results[*n + 1]},
+                   {results[*n + 1], results[*n]}};
+    llvm::append_range(rule.required, results.take_front(*n));
+    return rule;
+  }
+  if (isa<AndLibOp, OrLibOp, XorLibOp, AddLibOp, SubLibOp, GtLibOp, LtLibOp,
+          EqLibOp, NeqLibOp, GeLibOp, LeLibOp, LshLibOp, RshLibOp, SgtLibOp,
+          SltLibOp, SeqLibOp, SneqLibOp, SgeLibOp, SleLibOp, SrshLibOp>(cell)) {
+    if (results.size() < 2)
+      return std::nullopt;
+    // left (0), right (1).
+    return WriteRule{{results[0], results[1]}, {results[0], results[1]}};
+  }
+  return std::nullopt;
+}
+
+/// The read rule of a source defined by `def`: a "nexil.memory" whose
+/// read_data the group reads needs all its address ports driven.
+static LogicalResult verifyMemoryRead(Operation *group,
+                                      const GroupAccesses &accesses,
+                                      Operation *def) {
+  auto memory = dyn_cast_or_null<MemoryOp>(def);
+  if (!memory || !hasInstanceName(memory))
+    return success();
+  std::optional<size_t> n = getNumAddrPorts(memory);
+  auto results = memory->getResults();
+  if (!n || results.size() < *n + 4)
+    return success();
+  // read_data (n+3).
+  if (!accesses.reads(results[*n + 3]) ||
+      accesses.drivesAll(results.take_front(*n)))
+    return success();
+  return group->emitOpError()
+         << "with cell: " << memory->getName() << " \""
+         << cast<CellInterface>(def).instanceName()
+         << "\" is having a read performed upon it, and failed to drive all "
+            "necessary ports.";
+}
+
+LogicalResult orvex::nexil::verifyGroupInterface(Operation *op) {
+  auto group = dyn_cast<GroupInterface>(op);
+  if (!group)
+    return success();
+  Block *body = group.getBody();
+  if (!body)
+    return success();
+
+  std::optional<GroupAccesses> accesses;
+  for (AssignOp assign : body->getOps<AssignOp>()) {
+    if (assign->getNumOperands() == 0)
+      continue;
+    auto cell = assign->getOperand(0).getDefiningOp<CellInterface>();
+    if (!cell)
+      continue;
+    if (!accesses)
+      accesses.emplace(*body);
+
+    if (std::optional<WriteRule> rule = getWriteRule(cell)) {
+      if (accesses->drivesAny(rule->writes) &&
+          !accesses->drivesAll(rule->required))
+        return op->emitOpError()
+               << "with cell: " << cell->getName() << " \""
+               << cell.instanceName()
+               << "\" is performing a write and failed to drive all "
+                  "necessary ports.";
+    }
+
+    if (assign->getNumOperands() > 1 &&
+        failed(verifyMemoryRead(op, *accesses,
+                                assign->getOperand(1).getDefiningOp())))
+      return failure();
+  }
   return success();
 }

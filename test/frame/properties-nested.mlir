@@ -2,6 +2,8 @@
 
 // Conventions of operations that need their parents: property constraints,
 // optional operand groups and result checks, each after the parent check.
+// Each group is enabled, so that the wires check (every group is used) lets
+// the group's own checks run.
 
 nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   "nexil.wires"() ({
@@ -12,7 +14,9 @@ nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
     "nexil.assign"(%done, %go) : (i1, i1) -> ()
   }) : () -> ()
   "nexil.control"() ({
-  ^bb0:
+    "nexil.seq"() ({
+      "nexil.enable"() <{groupName = @g}> : () -> ()
+    }) : () -> ()
   }) : () -> ()
 }
 
@@ -28,7 +32,9 @@ nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
     "nexil.assign"(%done, %go) : (i1, i1) -> ()
   }) : () -> ()
   "nexil.control"() ({
-  ^bb0:
+    "nexil.seq"() ({
+      "nexil.enable"() <{groupName = @g}> : () -> ()
+    }) : () -> ()
   }) : () -> ()
 }
 
@@ -44,7 +50,9 @@ nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
     "nexil.assign"(%done, %go) : (i1, i1) -> ()
   }) : () -> ()
   "nexil.control"() ({
-  ^bb0:
+    "nexil.seq"() ({
+      "nexil.enable"() <{groupName = @g}> : () -> ()
+    }) : () -> ()
   }) : () -> ()
 }
 
@@ -61,7 +69,9 @@ nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
     "nexil.assign"(%done, %go) : (i1, i1) -> ()
   }) : () -> ()
   "nexil.control"() ({
-  ^bb0:
+    "nexil.seq"() ({
+      "nexil.enable"() <{groupName = @g}> : () -> ()
+    }) : () -> ()
   }) : () -> ()
 }
 
@@ -77,13 +87,17 @@ nexil.component @main(%x: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
     "nexil.assign"(%done, %go) : (i1, i1) -> ()
   }) : () -> ()
   "nexil.control"() ({
-  ^bb0:
+    "nexil.seq"() ({
+      "nexil.enable"() <{groupName = @g}> : () -> ()
+    }) : () -> ()
   }) : () -> ()
 }
 
 // -----
 
 // An assignment outside the wires and groups fails its parent check first.
+// (Its destination is no continuously driven one, which the wires check would
+// report before the control is verified.)
 nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   "nexil.wires"() ({
     "nexil.assign"(%done, %go) : (i1, i1) -> ()
@@ -91,6 +105,6 @@ nexil.component @main(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%don
   "nexil.control"() ({
   ^bb0:
     // expected-error @below {{'nexil.assign' op expects parent op to be one of 'nexil.group, nexil.comb_group, nexil.static_group, nexil.wires'}}
-    "nexil.assign"(%done, %go) : (i1, i1) -> ()
+    "nexil.assign"(%clk, %go) : (i1, i1) -> ()
   }) : () -> ()
 }

@@ -31,6 +31,8 @@ def WiresOp : Nexil_Op<"wires", [
   let regions = (region Nexil_Region1:$body);
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -45,7 +47,16 @@ class Nexil_GroupOp<string mnemonic, list<Trait> traits = []>
           DeclareOpInterfaceMethods<RegionKindInterface>,
           Symbol])> {
   let regions = (region Nexil_Region1:$body);
+  let hasCustomAssemblyFormat = 1;
+  let skipDefaultBuilders = 1;
 }
+
+// The two builders of a plain or combinational group: the name as text or as
+// a string attribute; both add the body region with one empty block.
+defvar Nexil_NamedGroupBuilders = [
+  OpBuilder<(ins "::llvm::StringRef":$name)>,
+  OpBuilder<(ins "::mlir::StringAttr":$name)>
+];
 
 def GroupOp : Nexil_GroupOp<"group"> {
   let summary = "A group of assignments with a done condition";
@@ -54,6 +65,14 @@ def GroupOp : Nexil_GroupOp<"group"> {
     body ends in a `nexil.group_done` that signals completion.
   }];
   let arguments = (ins StrAttr:$sym_name);
+  let builders = Nexil_NamedGroupBuilders;
+  let extraClassDeclaration = [{
+    /// The first "nexil.group_go" directly in the body; null when none.
+    GroupGoOp getGoOp();
+    /// The body's terminator as a done hole; null when the body does not
+    /// end with one (an unverified group).
+    GroupDoneOp getDoneOp();
+  }];
 }
 
 def CombGroupOp : Nexil_GroupOp<"comb_group", [NoTerminator]> {
@@ -63,6 +82,7 @@ def CombGroupOp : Nexil_GroupOp<"comb_group", [NoTerminator]> {
     a conditional or a loop.
   }];
   let arguments = (ins StrAttr:$sym_name);
+  let builders = Nexil_NamedGroupBuilders;
   let hasVerifier = 1;
 }
 
@@ -72,6 +92,10 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
     A statically timed group runs for exactly `latency` cycles.
   }];
   let arguments = (ins StrAttr:$sym_name, I64Attr:$latency);
+  let builders = [
+    OpBuilder<(ins "::llvm::StringRef":$name, "uint64_t":$latency)>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "uint64_t":$latency)>
+  ];
 }
 
 //===----------------------------------------------------------------------===//
@@ -79,13 +103,18 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
 //===----------------------------------------------------------------------===//
 
 def AssignOp : Nexil_Op<"assign", [
-    ParentOneOf<["GroupOp", "CombGroupOp", "StaticGroupOp", "WiresOp"]>]> {
+    ParentOneOf<["GroupOp", "CombGroupOp", "StaticGroupOp", "WiresOp"]>,
+    TypesMatchWith<"lhs and rhs types should be equivalent", "dest", "src",
+                   "$_self">]> {
   let summary = "A guarded assignment";
   let description = [{
     Drives `dest` from `src` while the optional 1-bit guard holds.
   }];
   let arguments = (ins Nexil_AnyNonToken:$dest, Nexil_AnyNonToken:$src,
                        Optional<I1>:$guard);
+  let builders = [OpBuilder<(ins "::mlir::Value":$dest, "::mlir::Value":$src)>];
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 }
 
 def GroupGoOp : Nexil_Op<"group_go", [HasParent<"GroupOp">,
@@ -96,6 +125,9 @@ def GroupGoOp : Nexil_Op<"group_go", [HasParent<"GroupOp">,
   }];
   let arguments = (ins I1:$src, Optional<I1>:$guard);
   let results = (outs I1);
+  let builders = [OpBuilder<(ins "::mlir::Value":$src)>];
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 }
 
 def GroupDoneOp : Nexil_Op<"group_done", [HasParent<"GroupOp">,
@@ -106,6 +138,9 @@ def GroupDoneOp : Nexil_Op<"group_done", [HasParent<"GroupOp">,
     optional guard).
   }];
   let arguments = (ins I1:$src, Optional<I1>:$guard);
+  let builders = [OpBuilder<(ins "::mlir::Value":$src)>];
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 }
 
 def CycleOp : Nexil_Op<"cycle", [HasParent<"StaticGroupOp">]> {
@@ -116,6 +151,18 @@ def CycleOp : Nexil_Op<"cycle", [HasParent<"StaticGroupOp">]> {
   }];
   let arguments = (ins I32Attr:$start, OptionalAttr<I32Attr>:$end);
   let results = (outs I1);
+  let builders = [
+    OpBuilder<(ins "uint32_t":$start)>,
+    OpBuilder<(ins "uint32_t":$start, "uint32_t":$end)>
+  ];
+  let extraClassDeclaration = [{
+    /// The whole `latency` of the nearest enclosing "nexil.static_group";
+    /// 0 when there is none or it has no latency. Not truncated: a latency
+    /// beyond 32 bits bounds no 32-bit cycle number.
+    uint64_t getGroupLatency();
+  }];
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 }
 
 
