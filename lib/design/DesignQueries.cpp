@@ -21,7 +21,17 @@ ComponentOp design::getEnclosingComponent(Operation *op) {
 
 WiresOp design::getEnclosingWires(Operation *op) {
   ComponentOp component = getEnclosingComponent(op);
-  return component ? component.getWiresOp() : WiresOp();
+  if (!component)
+    return {};
+  // The component's verifier admits one wires operation, which usually
+  // stands right beside the control operation: look there before scanning
+  // past every cell, so that a lookup per statement stays cheap.
+  if (Block *body = component.getBodyBlock())
+    if (Operation *section = body->findAncestorOpInBlock(*op))
+      for (Operation *beside : {section->getPrevNode(), section->getNextNode()})
+        if (auto wires = dyn_cast_or_null<WiresOp>(beside))
+          return wires;
+  return component.getWiresOp();
 }
 
 Operation *design::lookupGroup(Operation *from, StringAttr name,
@@ -64,19 +74,13 @@ void design::collectReferencedSymbols(ControlOp control,
   });
 }
 
-bool design::isSymbolReferencedIn(ControlOp control, StringAttr name,
-                                  ArrayRef<Operation *> ignored) {
-  if (!control || control->getNumRegions() != 1)
-    return false;
-  WalkResult result = control->getRegion(0).walk([&](Operation *op) {
-    for (Operation *skip : ignored)
-      if (skip == op || skip->isProperAncestor(op))
-        return WalkResult::skip();
-    bool found = false;
-    forEachReferencedRoot(op, [&](StringAttr root) { found |= root == name; });
-    return found ? WalkResult::interrupt() : WalkResult::advance();
+void design::collectSymbolsReferencedBy(Operation *op,
+                                        llvm::DenseSet<StringAttr> &names) {
+  if (!op)
+    return;
+  op->walk([&](Operation *nested) {
+    forEachReferencedRoot(nested, [&](StringAttr root) { names.insert(root); });
   });
-  return result.wasInterrupted();
 }
 
 bool design::isCombDialectOp(Operation *op) {

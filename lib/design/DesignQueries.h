@@ -37,11 +37,10 @@ mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
 void collectReferencedSymbols(ControlOp control,
                               llvm::DenseSet<mlir::StringAttr> &names);
 
-/// Whether an operation at any depth in the body of `control` holds a symbol
-/// reference whose root is `name`, not counting the operations in `ignored`
-/// (which are about to be erased).
-bool isSymbolReferencedIn(ControlOp control, mlir::StringAttr name,
-                          llvm::ArrayRef<mlir::Operation *> ignored = {});
+/// Adds to `names` the root reference of every symbol reference held by `op`
+/// or by an operation nested in it at any depth.
+void collectSymbolsReferencedBy(mlir::Operation *op,
+                                llvm::DenseSet<mlir::StringAttr> &names);
 
 /// Whether `op` belongs to the comb (hw) dialect: its registered dialect, or
 /// for an unregistered operation the loaded dialect its name prefix names.

@@ -8,6 +8,7 @@
 // ROAD:      nexil.control {
 // ROAD-NEXT:   nexil.seq {
 // ROAD-NEXT:     nexil.enable @incr
+// ROAD-NEXT:     nexil.invoke @last(%last.in = %r.out) -> (i32)
 // ROAD-NEXT:   }
 // ROAD-NEXT: }
 
@@ -308,11 +309,11 @@ nexil.component @UnaryChains(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
 // CHECK-LABEL: nexil.component @KeepUnaryInLoop
-// CHECK:           "nexil.while"
+// CHECK:           nexil.while %go {
 // CHECK-NEXT:        nexil.seq {
 // CHECK-NEXT:          nexil.enable @A
 // CHECK-NEXT:        }
-// CHECK:           "nexil.if"
+// CHECK:           nexil.if %go {
 // CHECK-NEXT:        nexil.static_seq {
 // CHECK-NEXT:          nexil.enable @S
 // CHECK-NEXT:        }

@@ -24,8 +24,9 @@
 // CHECK-NEXT:            nexil.enable @S
 // CHECK-NEXT:            nexil.enable @T
 // CHECK-NEXT:          }
-// CHECK-NEXT:          "nexil.static_if"
-// CHECK:               }) : (i1) -> ()
+// CHECK-NEXT:          nexil.static_if %go {
+// CHECK-NEXT:            nexil.enable @T
+// CHECK-NEXT:          }
 // CHECK-NEXT:        }
 // CHECK-NEXT:        nexil.enable @S
 // CHECK-NEXT:        nexil.static_par {
@@ -173,8 +174,8 @@ nexil.component @Machine(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%
 // Loops and repetitions may hold one control-flow operation beside
 // invocations, and a single enable.
 // CHECK-LABEL: nexil.component @Loops
-// CHECK:         "nexil.while"
-// CHECK:         "nexil.repeat"
+// CHECK:         nexil.while %go {
+// CHECK:         nexil.repeat 2 {
 nexil.component @Loops(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i1, i1, i1, i1, i1, i1
   nexil.wires {
