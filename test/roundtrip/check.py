@@ -7,8 +7,7 @@ verifies must satisfy:
   - generic print -> parse -> custom print equals the custom print;
   - bytecode -> parse -> print equals the custom print;
   - the -canonicalize output verifies.
-Chunks that do not verify (diagnostic tests) are skipped, and so are chunks
-that say `// NO-ROUNDTRIP:` with the reason.
+Chunks that do not verify (diagnostic tests) are skipped.
 """
 
 import argparse
@@ -63,8 +62,6 @@ def chunks_of(path):
         flags.append("-allow-unregistered-dialect")
     parts = text.split("// -----")
     for index, part in enumerate(parts):
-        if "// NO-ROUNDTRIP:" in part:
-            continue
         yield flags, f"{path}#{index}", part
 
 
