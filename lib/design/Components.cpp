@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../frame/Internal.h"
 #include "DesignQueries.h"
 
 #include "orvex/fsm/FSM.h"
@@ -395,7 +396,7 @@ static void printComponentInterface(OpAsmPrinter &printer, ComponentT op) {
   MLIRContext *context = op.getContext();
   auto component = cast<ComponentInterface>(op.getOperation());
   printer << ' ';
-  printer.printSymbolName(component.getName());
+  printSymbolNameOrEmpty(printer, component.getName());
 
   SmallVector<PortInfo> ports = component.getPortInfo();
   Block *body = component.getBodyBlock();

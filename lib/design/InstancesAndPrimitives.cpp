@@ -423,7 +423,7 @@ ParseResult PrimitiveOp::parse(OpAsmParser &parser, OperationState &result) {
 
 void PrimitiveOp::print(OpAsmPrinter &printer) {
   printer << ' ';
-  printer.printSymbolName(getSymName());
+  printSymbolNameOrEmpty(printer, getSymName());
   printer << " of ";
   printer.printAttributeWithoutType(getPrimitiveNameAttr());
   printParameterList(printer, *this, getParametersAttr());

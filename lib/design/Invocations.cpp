@@ -5,6 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../frame/Internal.h"
 #include "DesignQueries.h"
 
 #include "nexil/StatefulCells.h"
@@ -81,7 +82,7 @@ ParseResult InvokeOp::parse(OpAsmParser &parser, OperationState &state) {
 void InvokeOp::print(OpAsmPrinter &printer) {
   // Names print quoted where a bare one would not read back.
   printer << ' ';
-  printer.printSymbolName(getCallee());
+  printSymbolNameOrEmpty(printer, getCallee());
   ArrayAttr refCells = getRefCellsMap();
   if (refCells && !refCells.empty()) {
     printer << '[';

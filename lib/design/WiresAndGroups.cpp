@@ -5,6 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../frame/Internal.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -153,7 +154,7 @@ static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
 static void printGroupTail(OpAsmPrinter &printer, Operation *op,
                            StringAttr name, ArrayRef<StringRef> elided) {
   printer << ' ';
-  printer.printSymbolName(name ? name.getValue() : StringRef());
+  printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
   printBodyRegion(printer, op);
   printer.printOptionalAttrDict(op->getAttrs(), elided);
 }

@@ -47,7 +47,7 @@ def InstanceOp : Nexil_ReferenceCellOp<"instance"> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        FlatSymbolRefAttr:$componentName);
   let assemblyFormat = [{
-    $sym_name `of` $componentName attr-dict (`:` type($results)^)?
+    custom<CellSymbolName>($sym_name) `of` $componentName attr-dict (`:` type($results)^)?
   }];
   let extraClassDeclaration = [{
     /// The referenced component of the enclosing builtin module; null when
@@ -153,7 +153,8 @@ def UndefLibOp : Nexil_Op<"undefined", [
       $_state.addTypes(resultTypes);
     }]>
   ];
-  let assemblyFormat = "$sym_name attr-dict `:` type(results)";
+  let assemblyFormat =
+      "custom<CellSymbolName>($sym_name) attr-dict `:` type(results)";
 }
 
 def UndefinedOp : Nexil_Op<"undef", [Pure]> {

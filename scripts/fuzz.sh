@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (installing clang-22 and its
+# runtime when missing) and runs each for the given number of seconds
+# (default 60) from a seed corpus made of the test inputs, split at
+# "// -----", and their bytecode. Any crash, leak or broken invariant fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+packages=(clang-22 libclang-rt-22-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+NEXIL_BUILD_DIR="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}" CC=clang-22 CXX=clang++-22 \
+  scripts/setup.sh -DNEXIL_SANITIZE=ON -DNEXIL_FUZZ=ON
+build="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}"
+
+corpus="$build/fuzz-corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus/text" "$corpus/bytecode"
+python3 - "$corpus" "$build/bin/nexil-opt" <<'PY'
+import os, subprocess, sys
+corpus, opt = sys.argv[1], sys.argv[2]
+n = 0
+for directory, _, files in sorted(os.walk("test")):
+    for name in sorted(files):
+        if not name.endswith(".mlir"):
+            continue
+        with open(os.path.join(directory, name)) as f:
+            parts = f.read().split("// -----")
+        for part in parts:
+            with open(f"{corpus}/text/{n}.mlir", "w") as out:
+                out.write(part)
+            proc = subprocess.run([opt, "-emit-bytecode"], input=part.encode(),
+                                  capture_output=True)
+            if proc.returncode == 0:
+                with open(f"{corpus}/bytecode/{n}.mlirbc", "wb") as out:
+                    out.write(proc.stdout)
+            n += 1
+PY
+for extra in bench/*.py; do
+  [ -f "$extra" ] || continue
+  python3 "$extra" --emit-small "$corpus/text" 2>/dev/null || true
+done
+
+# LLVM's allocators poison memory from inline code that the uninstrumented
+# libMLIR then writes; user poisoning would report that as misuse.
+export ASAN_OPTIONS="allow_user_poisoning=0:detect_leaks=1"
+for target in text bytecode; do
+  mkdir -p "$build/fuzz-artifacts/$target"
+  "$build/bin/nexil-fuzz-$target" "$corpus/$target" \
+    -max_total_time="$seconds" -max_len=16384 -timeout=30 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-artifacts/$target/" 2>&1 | tail -n 20
+done
