@@ -22,6 +22,10 @@ NEXIL_BUILD_DIR="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}" CC=clang-22 CXX=clang++-22
   scripts/setup.sh -DNEXIL_SANITIZE=ON -DNEXIL_FUZZ=ON
 build="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}"
 
+# LLVM's allocators poison memory from inline code that the uninstrumented
+# libMLIR then writes; user poisoning would report that as misuse.
+export ASAN_OPTIONS="allow_user_poisoning=0:detect_leaks=1"
+
 corpus="$build/fuzz-corpus"
 rm -rf "$corpus"
 mkdir -p "$corpus/text" "$corpus/bytecode"
@@ -50,12 +54,35 @@ for extra in bench/*.py; do
   python3 "$extra" --emit-small "$corpus/text" 2>/dev/null || true
 done
 
-# LLVM's allocators poison memory from inline code that the uninstrumented
-# libMLIR then writes; user poisoning would report that as misuse.
-export ASAN_OPTIONS="allow_user_poisoning=0:detect_leaks=1"
+# MLIR's bytecode reader trusts the counts a file claims: a mutated count
+# can make it reserve gigabytes or abort in a SmallVector before any hook of
+# this library runs. The bytecode target therefore runs in fork mode, which
+# keeps going past failing inputs; the text target stops at its first one.
+# Afterwards every failing input is run again: one whose report shows a
+# broken invariant or fails in this library's code (fuzz/triage.py) fails
+# the run.
+status=0
 for target in text bytecode; do
-  mkdir -p "$build/fuzz-artifacts/$target"
-  "$build/bin/nexil-fuzz-$target" "$corpus/$target" \
+  mode=()
+  [ "$target" = bytecode ] && mode=(-fork=1 -ignore_ooms=1 -ignore_crashes=1 -ignore_timeouts=1)
+  artifacts="$build/fuzz-artifacts/$target"
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  "$build/bin/nexil-fuzz-$target" "${mode[@]}" "$corpus/$target" \
     -max_total_time="$seconds" -max_len=16384 -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz-artifacts/$target/" 2>&1 | tail -n 20
+    -artifact_prefix="$artifacts/" > "$artifacts.log" 2>&1 || true
+  echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
+  for input in "$artifacts"/*; do
+    [ -f "$input" ] || continue
+    report=$("$build/bin/nexil-fuzz-$target" -timeout=30 "$input" 2>&1 || true)
+    if [ "$(python3 fuzz/triage.py <<<"$report")" = library ]; then
+      echo "failure in this library: $input"
+      head -n 60 <<<"$report"
+      status=1
+    else
+      echo "failure inside MLIR itself, not counted: $input"
+      grep -m1 -E "ERROR" <<<"$report" || true
+    fi
+  done
 done
+exit "$status"
