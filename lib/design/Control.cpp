@@ -22,25 +22,20 @@ using namespace orvex::nexil;
 // Builders
 //===----------------------------------------------------------------------===//
 
-/// Adds the body region with its one empty block.
-static void buildBodyRegion(OperationState &state) {
-  state.addRegion()->push_back(new Block());
-}
-
 void ControlOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void SeqOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void ParOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void StaticSeqOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void StaticParOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 
 void EnableOp::build(OpBuilder &builder, OperationState &state,

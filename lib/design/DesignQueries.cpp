@@ -15,6 +15,10 @@
 using namespace mlir;
 using namespace orvex::nexil;
 
+void design::buildBodyRegion(OperationState &state) {
+  state.addRegion()->push_back(new Block());
+}
+
 ComponentOp design::getEnclosingComponent(Operation *op) {
   return op ? op->getParentOfType<ComponentOp>() : ComponentOp();
 }

@@ -80,6 +80,9 @@ std::optional<Direction>
 getReferencedPortDirection(mlir::Operation *cell, unsigned index,
                            mlir::SymbolTableCollection &tables);
 
+/// Adds a body region with its one empty block to `state`.
+void buildBodyRegion(mlir::OperationState &state);
+
 /// Erases a control operation whose body is empty.
 template <typename OpTy>
 mlir::LogicalResult emptyControl(OpTy op, mlir::PatternRewriter &rewriter) {
