@@ -96,22 +96,29 @@ void AssignOp::build(OpBuilder &builder, OperationState &state, Value dest,
   build(builder, state, dest, src, /*guard=*/Value());
 }
 
+/// `[%guard ? ]%src`: one operand, or a guard, "?" and the source.
+static ParseResult
+parseGuardedSource(OpAsmParser &parser,
+                   std::optional<OpAsmParser::UnresolvedOperand> &guard,
+                   OpAsmParser::UnresolvedOperand &src) {
+  OpAsmParser::UnresolvedOperand first;
+  if (parser.parseOperand(first))
+    return failure();
+  if (failed(parser.parseOptionalQuestion())) {
+    src = first;
+    return success();
+  }
+  guard = first;
+  return parser.parseOperand(src);
+}
+
 /// `%dest = [%guard ? ]%src : type`.
 ParseResult AssignOp::parse(OpAsmParser &parser, OperationState &state) {
-  OpAsmParser::UnresolvedOperand dest, first, src;
+  OpAsmParser::UnresolvedOperand dest, src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
   Type type;
   if (parser.parseOperand(dest) || parser.parseEqual() ||
-      parser.parseOperand(first))
-    return failure();
-  if (succeeded(parser.parseOptionalQuestion())) {
-    guard = first;
-    if (parser.parseOperand(src))
-      return failure();
-  } else {
-    src = first;
-  }
-  if (parser.parseColonType(type) ||
+      parseGuardedSource(parser, guard, src) || parser.parseColonType(type) ||
       parser.resolveOperand(dest, type, state.operands) ||
       parser.resolveOperand(src, type, state.operands))
     return failure();
@@ -184,19 +191,10 @@ void GroupDoneOp::build(OpBuilder &builder, OperationState &state, Value src) {
 
 /// `[%guard ? ]%src : type`; the type applies to the guard too.
 static ParseResult parseGroupPort(OpAsmParser &parser, OperationState &state) {
-  OpAsmParser::UnresolvedOperand first, src;
+  OpAsmParser::UnresolvedOperand src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
   Type type;
-  if (parser.parseOperand(first))
-    return failure();
-  if (succeeded(parser.parseOptionalQuestion())) {
-    guard = first;
-    if (parser.parseOperand(src))
-      return failure();
-  } else {
-    src = first;
-  }
-  if (parser.parseColonType(type) ||
+  if (parseGuardedSource(parser, guard, src) || parser.parseColonType(type) ||
       parser.resolveOperand(src, type, state.operands))
     return failure();
   if (guard && parser.resolveOperand(*guard, type, state.operands))
