@@ -2,23 +2,14 @@
 # Builds the libFuzzer targets with clang (installing clang-22 and its
 # runtime when missing) and runs each for the given number of seconds
 # (default 60) from a seed corpus made of the test inputs, split at
-# "// -----", and their bytecode. Any crash, leak or broken invariant fails.
+# "// -----", and their bytecode. A crash, leak or broken invariant in this
+# library fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-packages=(clang-22 libclang-rt-22-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-NEXIL_BUILD_DIR="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}" CC=clang-22 CXX=clang++-22 \
+NEXIL_EXTRA_PACKAGES="clang-22 libclang-rt-22-dev" \
+  NEXIL_BUILD_DIR="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}" CC=clang-22 CXX=clang++-22 \
   scripts/setup.sh -DNEXIL_SANITIZE=ON -DNEXIL_FUZZ=ON
 build="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}"
 
