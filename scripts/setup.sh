@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs whatever the build needs and is missing, then configures and
-# builds into build/ (or $NEXIL_BUILD_DIR). Extra arguments go to cmake.
+# Installs whatever the build needs and is missing (and the packages named in
+# $NEXIL_EXTRA_PACKAGES), then configures and builds into build/ (or
+# $NEXIL_BUILD_DIR). Extra arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ libgtest-dev libmlir-22-dev mlir-22-tools llvm-22-dev)
+packages=(cmake ninja-build g++ libgtest-dev libmlir-22-dev mlir-22-tools llvm-22-dev
+          ${NEXIL_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

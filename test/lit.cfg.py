@@ -11,6 +11,13 @@ config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.nexil_obj_root, "test")
 
 llvm_config.with_system_environment(["HOME", "TMP", "TEMP", "ASAN_OPTIONS", "UBSAN_OPTIONS"])
+# LLVM's allocators poison the unused part of their slabs from inline code,
+# which a sanitizer build compiles instrumented; the uninstrumented libMLIR
+# then fills that memory without unpoisoning it. Manual poisoning would
+# report that as misuse, so it is off.
+config.environment["ASAN_OPTIONS"] = ":".join(
+    filter(None, [config.environment.get("ASAN_OPTIONS"),
+                  "allow_user_poisoning=0"]))
 llvm_config.use_default_substitutions()
 
 tool_dirs = [os.path.join(config.nexil_obj_root, "bin"), config.llvm_tools_dir]

@@ -115,6 +115,9 @@ TEST_F(FrameTest, CreateForms) {
   EXPECT_EQ(repeat.getCount(), 3u);
   EXPECT_EQ(repeat->getNumRegions(), 1u);
 
+  // A sequence verifies in a control region.
+  auto control = ControlOp::create(builder, loc);
+  builder.setInsertionPointToEnd(&control.getBody().front());
   SeqOp seq = SeqOp::create(builder, loc);
   ASSERT_TRUE(seq);
   EXPECT_EQ(seq.getBody().getBlocks().size(), 1u);

@@ -25,8 +25,13 @@ protected:
 
 TEST_F(InterfacesTest, ConditionalBodies) {
   Value cond = makeValue(builder.getI1Type());
-  auto ifOp =
-      IfOp::create(builder, builder.getUnknownLoc(), cond, FlatSymbolRefAttr());
+  // Built generically: the builder of the operation puts a block into the
+  // then region, and this test starts from regions without blocks.
+  OperationState state(builder.getUnknownLoc(), IfOp::getOperationName());
+  state.addOperands(cond);
+  state.addRegion();
+  state.addRegion();
+  auto ifOp = cast<IfOp>(builder.create(state));
   auto conditional = cast<IfInterface>(ifOp.getOperation());
   EXPECT_FALSE(conditional.thenBodyExists());
   EXPECT_FALSE(conditional.elseBodyExists());
@@ -42,7 +47,8 @@ TEST_F(InterfacesTest, ConditionalBodies) {
   EXPECT_TRUE(conditional.elseBodyExists());
   EXPECT_EQ(conditional.getElseBody(), &ifOp.getElseRegion().front());
 
-  auto staticIf = StaticIfOp::create(builder, builder.getUnknownLoc(), cond);
+  auto staticIf = StaticIfOp::create(builder, builder.getUnknownLoc(), cond,
+                                     /*elseBlock=*/false);
   EXPECT_TRUE(isa<IfInterface>(staticIf.getOperation()));
 }
 

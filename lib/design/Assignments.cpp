@@ -46,22 +46,31 @@ static std::optional<Direction> getComponentPortDirection(BlockArgument arg) {
 }
 
 /// The direction of cell port `port`: entry `i` of the cell's own direction
-/// list for result `i`, `Input` past its end, as `CellInterface::direction`
-/// answers without building the port records.
-static Direction getCellPortDirection(CellInterface cell, OpResult port) {
+/// list for result `i`, read without building the port records. None past
+/// the end of the list: an instance or primitive whose definition is missing
+/// describes no ports, and its own symbol check reports that.
+static std::optional<Direction>
+getCellPortDirection(CellInterface cell, OpResult port,
+                     SymbolTableCollection *tables) {
+  if (tables && isa<InstanceOp, PrimitiveOp>(cell))
+    return design::getReferencedPortDirection(cell, port.getResultNumber(),
+                                              *tables);
   SmallVector<Direction> directions = cell.portDirections();
   unsigned index = port.getResultNumber();
-  return index < directions.size() ? directions[index] : Input;
+  if (index >= directions.size())
+    return std::nullopt;
+  return directions[index];
 }
 
 LogicalResult design::verifyPortDirection(Operation *op, Value port,
-                                          bool isDestination) {
+                                          bool isDestination,
+                                          SymbolTableCollection *tables) {
   bool isComponentPort = isa<BlockArgument>(port);
   std::optional<Direction> dir;
   if (auto arg = dyn_cast<BlockArgument>(port))
     dir = getComponentPortDirection(arg);
   else if (auto cell = port.getDefiningOp<CellInterface>())
-    dir = getCellPortDirection(cell, cast<OpResult>(port));
+    dir = getCellPortDirection(cell, cast<OpResult>(port), tables);
   // Neither a component port nor a cell port: outside this check.
   if (!dir)
     return success();
@@ -87,22 +96,29 @@ void AssignOp::build(OpBuilder &builder, OperationState &state, Value dest,
   build(builder, state, dest, src, /*guard=*/Value());
 }
 
+/// `[%guard ? ]%src`: one operand, or a guard, "?" and the source.
+static ParseResult
+parseGuardedSource(OpAsmParser &parser,
+                   std::optional<OpAsmParser::UnresolvedOperand> &guard,
+                   OpAsmParser::UnresolvedOperand &src) {
+  OpAsmParser::UnresolvedOperand first;
+  if (parser.parseOperand(first))
+    return failure();
+  if (failed(parser.parseOptionalQuestion())) {
+    src = first;
+    return success();
+  }
+  guard = first;
+  return parser.parseOperand(src);
+}
+
 /// `%dest = [%guard ? ]%src : type`.
 ParseResult AssignOp::parse(OpAsmParser &parser, OperationState &state) {
-  OpAsmParser::UnresolvedOperand dest, first, src;
+  OpAsmParser::UnresolvedOperand dest, src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
   Type type;
   if (parser.parseOperand(dest) || parser.parseEqual() ||
-      parser.parseOperand(first))
-    return failure();
-  if (succeeded(parser.parseOptionalQuestion())) {
-    guard = first;
-    if (parser.parseOperand(src))
-      return failure();
-  } else {
-    src = first;
-  }
-  if (parser.parseColonType(type) ||
+      parseGuardedSource(parser, guard, src) || parser.parseColonType(type) ||
       parser.resolveOperand(dest, type, state.operands) ||
       parser.resolveOperand(src, type, state.operands))
     return failure();
@@ -122,11 +138,12 @@ void AssignOp::print(OpAsmPrinter &printer) {
 /// The destination (`isDestination`) or the source of `assign`: a port is
 /// checked for its direction; otherwise a destination must be a go or done
 /// hole and a source must not be combinational logic.
-static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination) {
+static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination,
+                                         SymbolTableCollection *tables) {
   Value value = isDestination ? assign.getDest() : assign.getSrc();
   Operation *def = value.getDefiningOp();
   if (isa<BlockArgument>(value) || isa<CellInterface>(def))
-    return design::verifyPortDirection(assign, value, isDestination);
+    return design::verifyPortDirection(assign, value, isDestination, tables);
   if (isDestination) {
     if (isa<GroupGoOp, GroupDoneOp>(def))
       return success();
@@ -138,10 +155,26 @@ static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination) {
   return success();
 }
 
-LogicalResult AssignOp::verify() {
-  if (failed(verifyAssignOpValue(*this, /*isDestination=*/true)))
+bool design::touchesReferenceCell(AssignOp assign) {
+  return llvm::any_of(
+      ValueRange{assign.getDest(), assign.getSrc()}, [](Value value) {
+        return isa_and_nonnull<InstanceOp, PrimitiveOp>(value.getDefiningOp());
+      });
+}
+
+LogicalResult design::verifyAssignment(AssignOp assign,
+                                       SymbolTableCollection *tables) {
+  if (failed(verifyAssignOpValue(assign, /*isDestination=*/true, tables)))
     return failure();
-  return verifyAssignOpValue(*this, /*isDestination=*/false);
+  return verifyAssignOpValue(assign, /*isDestination=*/false, tables);
+}
+
+LogicalResult AssignOp::verify() {
+  // Asking an instance or primitive for its ports scans the module; the
+  // component checks such assignments with one table of the module.
+  if (design::touchesReferenceCell(*this))
+    return success();
+  return design::verifyAssignment(*this, /*tables=*/nullptr);
 }
 
 //===----------------------------------------------------------------------===//
@@ -158,19 +191,10 @@ void GroupDoneOp::build(OpBuilder &builder, OperationState &state, Value src) {
 
 /// `[%guard ? ]%src : type`; the type applies to the guard too.
 static ParseResult parseGroupPort(OpAsmParser &parser, OperationState &state) {
-  OpAsmParser::UnresolvedOperand first, src;
+  OpAsmParser::UnresolvedOperand src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
   Type type;
-  if (parser.parseOperand(first))
-    return failure();
-  if (succeeded(parser.parseOptionalQuestion())) {
-    guard = first;
-    if (parser.parseOperand(src))
-      return failure();
-  } else {
-    src = first;
-  }
-  if (parser.parseColonType(type) ||
+  if (parseGuardedSource(parser, guard, src) || parser.parseColonType(type) ||
       parser.resolveOperand(src, type, state.operands))
     return failure();
   if (guard && parser.resolveOperand(*guard, type, state.operands))

@@ -6,7 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "nexil/Design.h"
+#include "../frame/Internal.h"
+#include "DesignQueries.h"
 
 #include "orvex/fsm/FSM.h"
 
@@ -395,7 +396,7 @@ static void printComponentInterface(OpAsmPrinter &printer, ComponentT op) {
   MLIRContext *context = op.getContext();
   auto component = cast<ComponentInterface>(op.getOperation());
   printer << ' ';
-  printer.printSymbolName(component.getName());
+  printSymbolNameOrEmpty(printer, component.getName());
 
   SmallVector<PortInfo> ports = component.getPortInfo();
   Block *body = component.getBodyBlock();
@@ -633,4 +634,47 @@ LogicalResult CombComponentOp::verify() {
   if (auto group = getFirstWiresOp<CombGroupOp>(wires))
     return emitOpError() << "contains comb group " << getGroupName(group);
   return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Symbol uses
+//===----------------------------------------------------------------------===//
+
+/// What needs the definitions of the component's instances and primitives:
+/// the assignments to and from their ports, then the references themselves.
+/// The builtin module runs this for every component with one collection, so
+/// its symbols are tabled once for the whole design.
+static LogicalResult verifyReferenceCells(Operation *component,
+                                          SymbolTableCollection &tables) {
+  Block *body = getEntryBlockOf(component);
+  if (!body)
+    return success();
+  for (auto wires : body->getOps<WiresOp>()) {
+    WalkResult result = wires.walk([&](AssignOp assign) {
+      if (design::touchesReferenceCell(assign) &&
+          failed(design::verifyAssignment(assign, &tables)))
+        return WalkResult::interrupt();
+      return WalkResult::advance();
+    });
+    if (result.wasInterrupted())
+      return failure();
+  }
+  for (Operation &op : *body) {
+    if (auto instance = dyn_cast<InstanceOp>(op)) {
+      if (failed(instance.verifySymbolUses(tables)))
+        return failure();
+    } else if (auto primitive = dyn_cast<PrimitiveOp>(op)) {
+      if (failed(primitive.verifySymbolUses(tables)))
+        return failure();
+    }
+  }
+  return success();
+}
+
+LogicalResult ComponentOp::verifySymbolUses(SymbolTableCollection &tables) {
+  return verifyReferenceCells(*this, tables);
+}
+
+LogicalResult CombComponentOp::verifySymbolUses(SymbolTableCollection &tables) {
+  return verifyReferenceCells(*this, tables);
 }

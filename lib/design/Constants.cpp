@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/CellPorts.h"
+#include "../frame/Internal.h"
 #include "CellSyntax.h"
 #include "nexil/Design.h"
 
@@ -112,7 +113,7 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
 
 void ConstantOp::print(OpAsmPrinter &printer) {
   printer << ' ';
-  printer.printSymbolName(getSymName());
+  printSymbolNameOrEmpty(printer, getSymName());
   printer << " <";
   printer.printAttribute(getValueAttr());
   printer << '>';

@@ -3,44 +3,411 @@
 // The control region, the control-like verifier, enables and the
 // composition operators with their patterns.
 //
+// Checks that resolve a group name run in `verifySymbolUses`, so that the
+// wires' symbol table is built once per control program rather than scanned
+// per statement.
+//
 //===----------------------------------------------------------------------===//
 
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
+#include "mlir/IR/PatternMatch.h"
+#include "llvm/ADT/SmallSet.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 //===----------------------------------------------------------------------===//
-// Region builders
+// Builders
 //===----------------------------------------------------------------------===//
 
-/// Adds the body region with its one empty block.
-static void buildBodyRegion(OperationState &state) {
-  state.addRegion()->push_back(new Block());
-}
-
 void ControlOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void SeqOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void ParOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void StaticSeqOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 void StaticParOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
+}
+
+void EnableOp::build(OpBuilder &builder, OperationState &state,
+                     StringRef groupName) {
+  state.addAttribute(getGroupNameAttrName(state.name),
+                     FlatSymbolRefAttr::get(builder.getContext(), groupName));
+}
+
+//===----------------------------------------------------------------------===//
+// Shared kinds
+//===----------------------------------------------------------------------===//
+
+/// The composition operators, which hold any number of statements.
+static bool isCompositionOp(Operation *op) {
+  return isa<SeqOp, ParOp, StaticSeqOp, StaticParOp>(op);
+}
+
+/// The control-flow kinds of which a region holds at most one.
+static bool isControlFlowOp(Operation *op) {
+  return isa<ControlOp, SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp,
+             StaticParOp, StaticIfOp, StaticRepeatOp>(op);
+}
+
+/// The kinds a control-like operation may stand in.
+static bool isControlLikeParent(Operation *op) {
+  return isa<ControlOp, SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp,
+             StaticParOp, StaticIfOp, StaticRepeatOp>(op);
+}
+
+/// The kinds a control-like operation may hold directly.
+static bool isControlStatement(Operation *op) {
+  return isa<SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp, StaticParOp,
+             StaticIfOp, StaticRepeatOp, EnableOp, InvokeOp>(op);
+}
+
+/// The first block of region 0 of `op`; null where there is none.
+static Block *getBodyBlock(Operation *op) {
+  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
+    return nullptr;
+  return &op->getRegion(0).front();
+}
+
+/// The root reference of an enable's group; null before verification when
+/// the property is missing.
+static StringAttr getEnabledGroup(EnableOp enable) {
+  FlatSymbolRefAttr group = enable.getGroupNameAttr();
+  return group ? group.getAttr() : StringAttr();
+}
+
+//===----------------------------------------------------------------------===//
+// Control region
+//===----------------------------------------------------------------------===//
+
+/// How many statements stand side by side: no enable beside anything else,
+/// and at most one control-flow operation per region. Composition operators
+/// hold any number.
+static LogicalResult verifyControlBody(Operation *op) {
+  if (isCompositionOp(op))
+    return success();
+  for (Region &region : op->getRegions()) {
+    if (region.empty())
+      continue;
+    size_t numOps = 0, numControlFlow = 0;
+    for (Block &block : region)
+      for (Operation &nested : block) {
+        ++numOps;
+        numControlFlow += isControlFlowOp(&nested);
+      }
+    if (numOps >= 2 && !region.front().getOps<EnableOp>().empty())
+      return op->emitOpError()
+             << "EnableOp is not a composition operator. It should be nested "
+                "in a control flow operation, such as \""
+             << SeqOp::getOperationName() << "\"";
+    if (numControlFlow >= 2)
+      return op->emitOpError()
+             << "has an invalid control sequence. Multiple control flow "
+                "operations must all be nested in a single "
+             << SeqOp::getOperationName() << " or "
+             << ParOp::getOperationName();
+  }
+  return success();
+}
+
+LogicalResult ControlOp::verify() { return verifyControlBody(*this); }
+
+SmallVector<InvokeOp, 4> ControlOp::getInvokeOps() {
+  SmallVector<InvokeOp, 4> invokes;
+  getOperation()->walk<WalkOrder::PostOrder>(
+      [&](InvokeOp invoke) { invokes.push_back(invoke); });
+  return invokes;
 }
 
 //===----------------------------------------------------------------------===//
 // Control-like verification
 //===----------------------------------------------------------------------===//
 
-LogicalResult orvex::nexil::verifyControlLikeOp(Operation *) {
+LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
+  Operation *parent = op->getParentOp();
+  if (!parent)
+    return op->emitOpError()
+           << "has no parent, which is not allowed for a control-like "
+              "operation.";
+
+  // An enable may stand in an operation of another dialect, which sets its
+  // own rules; an unregistered parent counts under its name's dialect.
+  if (isa<EnableOp>(op) && !isa_and_nonnull<NexilDialect>(parent->getDialect()))
+    return success();
+
+  if (!isControlLikeParent(parent))
+    return op->emitOpError() << "has parent: " << *parent
+                             << ", which is not allowed for a control-like "
+                                "operation.";
+
+  if (op->getNumRegions() == 0)
+    return success();
+
+  if (Block *body = getBodyBlock(op))
+    for (Operation &statement : *body)
+      if (!isControlStatement(&statement))
+        return op->emitOpError()
+               << "has operation: " << statement.getName()
+               << ", which is not allowed in this control-like operation";
+
+  return verifyControlBody(op);
+}
+
+//===----------------------------------------------------------------------===//
+// Enable
+//===----------------------------------------------------------------------===//
+
+LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
+  StringAttr name = getEnabledGroup(*this);
+  if (!name)
+    return success();
+  Operation *group = design::lookupGroup(*this, name, &tables);
+  if (!isa_and_nonnull<GroupInterface>(group))
+    return emitOpError() << "with group '" << name.getValue()
+                         << "', which does not exist.";
+  if (isa<CombGroupOp>(group))
+    return emitOpError() << "with group '" << name.getValue()
+                         << "', which is a combinational group.";
   return success();
 }
+
+//===----------------------------------------------------------------------===//
+// Composition operators
+//===----------------------------------------------------------------------===//
+
+/// No group is enabled twice directly in the parallel block `op`.
+static LogicalResult verifyUniqueEnables(Operation *op) {
+  Block *body = getBodyBlock(op);
+  if (!body)
+    return success();
+  llvm::SmallSet<StringRef, 8> names;
+  for (EnableOp enable : body->getOps<EnableOp>()) {
+    StringAttr name = getEnabledGroup(enable);
+    if (name && !names.insert(name.getValue()).second)
+      return op->emitOpError() << "cannot enable the same group: \""
+                               << name.getValue() << "\" more than once.";
+  }
+  return success();
+}
+
+LogicalResult ParOp::verify() { return verifyUniqueEnables(*this); }
+LogicalResult StaticParOp::verify() { return verifyUniqueEnables(*this); }
+
+/// The first statement of `op` that is not static control; null when all
+/// are.
+static Operation *findNonStaticStatement(Operation *op,
+                                         SymbolTableCollection &tables) {
+  Block *body = getBodyBlock(op);
+  if (!body)
+    return nullptr;
+  for (Operation &statement : *body)
+    if (!design::isStaticControl(&statement, &tables))
+      return &statement;
+  return nullptr;
+}
+
+LogicalResult StaticSeqOp::verifySymbolUses(SymbolTableCollection &tables) {
+  if (findNonStaticStatement(*this, tables))
+    return emitOpError("StaticSeqOp has non static control within it");
+  return success();
+}
+
+LogicalResult StaticParOp::verifySymbolUses(SymbolTableCollection &tables) {
+  if (Operation *statement = findNonStaticStatement(*this, tables))
+    return statement->emitOpError(
+        "StaticParOp has non static control within it");
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Canonicalization
+//===----------------------------------------------------------------------===//
+//
+// Nothing may be moved into a parallel block that enables a group already
+// enabled directly in it. Once a statement of a parallel block may be moved
+// into it, every statement of that block that may be is moved in the same
+// rewrite, in block order, so that the block's enables are gathered once
+// rather than once per statement; the result is that of moving them one by
+// one.
+//
+//===----------------------------------------------------------------------===//
+
+/// Whether enables directly in a block of this kind must name distinct
+/// groups.
+template <typename OpTy>
+static constexpr bool isParallel =
+    std::is_same_v<OpTy, ParOp> || std::is_same_v<OpTy, StaticParOp>;
+
+/// The groups enabled directly in `block`.
+static llvm::DenseSet<StringAttr> getDirectEnables(Block &block) {
+  llvm::DenseSet<StringAttr> names;
+  for (EnableOp enable : block.getOps<EnableOp>())
+    names.insert(getEnabledGroup(enable));
+  return names;
+}
+
+/// Whether `block` enables the group `name` directly.
+static bool enablesDirectly(Block &block, StringAttr name) {
+  return llvm::any_of(block.getOps<EnableOp>(), [&](EnableOp enable) {
+    return getEnabledGroup(enable) == name;
+  });
+}
+
+/// Whether a group enabled directly in `inner` is enabled directly in
+/// `outer` too.
+static bool sharesDirectEnable(Block &inner, Block &outer) {
+  llvm::DenseSet<StringAttr> names = getDirectEnables(inner);
+  if (names.empty())
+    return false;
+  return llvm::any_of(outer.getOps<EnableOp>(), [&](EnableOp enable) {
+    return names.contains(getEnabledGroup(enable));
+  });
+}
+
+/// Adds to `names` the groups enabled directly in `inner`; fails, leaving
+/// `names` as it was, when one of them is already there.
+static bool tryAddDirectEnables(Block &inner,
+                                llvm::DenseSet<StringAttr> &names) {
+  SmallVector<StringAttr> added;
+  for (EnableOp enable : inner.getOps<EnableOp>()) {
+    StringAttr name = getEnabledGroup(enable);
+    if (!names.insert(name).second) {
+      for (StringAttr done : added)
+        names.erase(done);
+      return false;
+    }
+    added.push_back(name);
+  }
+  return true;
+}
+
+/// Inlines the body of `op` in its place and erases it.
+static void inlineBody(Operation *op, PatternRewriter &rewriter) {
+  rewriter.inlineBlockBefore(&op->getRegion(0).front(), op);
+  rewriter.eraseOp(op);
+}
+
+/// Inlines an operator nested directly in one of its own kind; a parallel
+/// block not where that would enable a group twice directly in the outer
+/// block.
+template <typename OpTy>
+static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
+  auto parent = dyn_cast_or_null<OpTy>(op->getParentOp());
+  Block *body = getBodyBlock(op);
+  if (!parent || !body)
+    return failure();
+  if constexpr (!isParallel<OpTy>) {
+    inlineBody(op, rewriter);
+    return success();
+  } else {
+    Block *outer = getBodyBlock(parent);
+    if (!outer || sharesDirectEnable(*body, *outer))
+      return failure();
+    llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
+    bool changed = false;
+    for (OpTy inner : llvm::make_early_inc_range(outer->getOps<OpTy>())) {
+      Block *innerBody = getBodyBlock(inner);
+      if (!innerBody || !tryAddDirectEnables(*innerBody, names))
+        continue;
+      inlineBody(inner, rewriter);
+      changed = true;
+    }
+    return success(changed);
+  }
+}
+
+/// The one enable that `op`, a composition operator, holds; null when its
+/// body holds anything else or more.
+static EnableOp getUnaryEnable(Operation *op) {
+  Block *body = getBodyBlock(op);
+  if (!body || body->empty() || &body->front() != &body->back())
+    return {};
+  return dyn_cast<EnableOp>(body->front());
+}
+
+/// Replaces `op` by the enable it holds.
+static void replaceByEnable(Operation *op, EnableOp enable,
+                            PatternRewriter &rewriter) {
+  rewriter.moveOpBefore(enable, op);
+  rewriter.eraseOp(op);
+}
+
+/// The enable that `op` comes to hold alone once the operators nested in it
+/// have been replaced or inlined: the end of a chain of composition
+/// operators that each hold one statement. Null when there is none.
+static EnableOp getEventualUnaryEnable(Operation *op) {
+  while (isCompositionOp(op)) {
+    Block *body = getBodyBlock(op);
+    if (!body || body->empty() || &body->front() != &body->back())
+      return {};
+    op = &body->front();
+  }
+  return dyn_cast<EnableOp>(op);
+}
+
+/// Replaces a composition operator that holds a single enable, inside
+/// another composition operator, by that enable; inside a parallel block not
+/// where that block enables the group directly already.
+///
+/// In a parallel block, every statement that would come to hold one enable
+/// alone is replaced at once, and so is a chain of operators that each hold
+/// one statement: the result is that of the one-by-one rewrites, without
+/// gathering the block's enables once per statement.
+template <typename OpTy>
+struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
+  using OpRewritePattern<OpTy>::OpRewritePattern;
+
+  LogicalResult matchAndRewrite(OpTy op,
+                                PatternRewriter &rewriter) const override {
+    Operation *parent = op->getParentOp();
+    if (!parent || !isCompositionOp(parent))
+      return failure();
+    if (!isa<ParOp, StaticParOp>(parent)) {
+      EnableOp enable = getUnaryEnable(op);
+      if (!enable)
+        return failure();
+      replaceByEnable(op, enable, rewriter);
+      return success();
+    }
+
+    EnableOp enable = getEventualUnaryEnable(op);
+    Block *outer = getBodyBlock(parent);
+    if (!enable || !outer || enablesDirectly(*outer, getEnabledGroup(enable)))
+      return failure();
+    llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
+    for (Operation &statement : llvm::make_early_inc_range(*outer)) {
+      if (!isCompositionOp(&statement))
+        continue;
+      EnableOp inner = getEventualUnaryEnable(&statement);
+      if (!inner || !names.insert(getEnabledGroup(inner)).second)
+        continue;
+      replaceByEnable(&statement, inner, rewriter);
+    }
+    return success();
+  }
+};
+
+/// The three patterns of a composition operator, in their fixed order.
+#define NEXIL_COMPOSITION_PATTERNS(OpClass)                                    \
+  void OpClass::getCanonicalizationPatterns(RewritePatternSet &patterns,       \
+                                            MLIRContext *context) {            \
+    patterns.add(collapseControl<OpClass>);                                    \
+    patterns.add(design::emptyControl<OpClass>);                               \
+    patterns.add<CollapseUnaryControl<OpClass>>(context);                      \
+  }
+
+NEXIL_COMPOSITION_PATTERNS(SeqOp)
+NEXIL_COMPOSITION_PATTERNS(ParOp)
+NEXIL_COMPOSITION_PATTERNS(StaticSeqOp)
+NEXIL_COMPOSITION_PATTERNS(StaticParOp)
+
+#undef NEXIL_COMPOSITION_PATTERNS

@@ -15,19 +15,36 @@
 using namespace mlir;
 using namespace orvex::nexil;
 
+void design::buildBodyRegion(OperationState &state) {
+  state.addRegion()->push_back(new Block());
+}
+
 ComponentOp design::getEnclosingComponent(Operation *op) {
   return op ? op->getParentOfType<ComponentOp>() : ComponentOp();
 }
 
 WiresOp design::getEnclosingWires(Operation *op) {
   ComponentOp component = getEnclosingComponent(op);
-  return component ? component.getWiresOp() : WiresOp();
+  if (!component)
+    return {};
+  // The component's verifier admits one wires operation, which usually
+  // stands right beside the control operation: look there before scanning
+  // past every cell, so that a lookup per statement stays cheap.
+  if (Block *body = component.getBodyBlock())
+    if (Operation *section = body->findAncestorOpInBlock(*op))
+      for (Operation *beside : {section->getPrevNode(), section->getNextNode()})
+        if (auto wires = dyn_cast_or_null<WiresOp>(beside))
+          return wires;
+  return component.getWiresOp();
 }
 
 Operation *design::lookupGroup(Operation *from, StringAttr name,
                                SymbolTableCollection *tables) {
   WiresOp wires = getEnclosingWires(from);
-  if (!wires || !name || wires->getRegion(0).empty())
+  // The control program may be verified before the wires that follow it, so
+  // their region may not have its one block yet.
+  if (!wires || !name || wires->getNumRegions() != 1 ||
+      !llvm::hasSingleElement(wires->getRegion(0)))
     return nullptr;
   if (tables)
     return tables->lookupSymbolIn(wires, name);
@@ -61,19 +78,13 @@ void design::collectReferencedSymbols(ControlOp control,
   });
 }
 
-bool design::isSymbolReferencedIn(ControlOp control, StringAttr name,
-                                  ArrayRef<Operation *> ignored) {
-  if (!control || control->getNumRegions() != 1)
-    return false;
-  WalkResult result = control->getRegion(0).walk([&](Operation *op) {
-    for (Operation *skip : ignored)
-      if (skip == op || skip->isProperAncestor(op))
-        return WalkResult::skip();
-    bool found = false;
-    forEachReferencedRoot(op, [&](StringAttr root) { found |= root == name; });
-    return found ? WalkResult::interrupt() : WalkResult::advance();
+void design::collectSymbolsReferencedBy(Operation *op,
+                                        llvm::DenseSet<StringAttr> &names) {
+  if (!op)
+    return;
+  op->walk([&](Operation *nested) {
+    forEachReferencedRoot(nested, [&](StringAttr root) { names.insert(root); });
   });
-  return result.wasInterrupted();
 }
 
 bool design::isCombDialectOp(Operation *op) {
@@ -87,8 +98,8 @@ bool design::isHWDialectOp(Operation *op) {
 bool design::isStaticControl(Operation *op, SymbolTableCollection *tables) {
   if (auto enable = dyn_cast<EnableOp>(op)) {
     FlatSymbolRefAttr group = enable.getGroupNameAttr();
-    return group && isa_and_nonnull<StaticGroupOp>(lookupGroup(
-                        op, group.getRootReference(), tables));
+    return group && isa_and_nonnull<StaticGroupOp>(
+                        lookupGroup(op, group.getRootReference(), tables));
   }
   return isa<StaticIfOp, StaticSeqOp, StaticRepeatOp, StaticParOp>(op);
 }

@@ -37,11 +37,10 @@ mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
 void collectReferencedSymbols(ControlOp control,
                               llvm::DenseSet<mlir::StringAttr> &names);
 
-/// Whether an operation at any depth in the body of `control` holds a symbol
-/// reference whose root is `name`, not counting the operations in `ignored`
-/// (which are about to be erased).
-bool isSymbolReferencedIn(ControlOp control, mlir::StringAttr name,
-                          llvm::ArrayRef<mlir::Operation *> ignored = {});
+/// Adds to `names` the root reference of every symbol reference held by `op`
+/// or by an operation nested in it at any depth.
+void collectSymbolsReferencedBy(mlir::Operation *op,
+                                llvm::DenseSet<mlir::StringAttr> &names);
 
 /// Whether `op` belongs to the comb (hw) dialect: its registered dialect, or
 /// for an unregistered operation the loaded dialect its name prefix names.
@@ -57,9 +56,32 @@ bool isStaticControl(mlir::Operation *op,
 /// The direction check shared by assignments and invocations: `port` (a
 /// component body argument or a cell result) must be an output of the
 /// component or an input of a cell as a destination, and the reverse as a
-/// source. Reports on `op`.
-mlir::LogicalResult verifyPortDirection(mlir::Operation *op, mlir::Value port,
-                                        bool isDestination);
+/// source. Reports on `op`. The ports of instances and primitives are read
+/// from their definitions through `tables` when given.
+mlir::LogicalResult
+verifyPortDirection(mlir::Operation *op, mlir::Value port, bool isDestination,
+                    mlir::SymbolTableCollection *tables = nullptr);
+
+/// Whether `assign` writes or reads a port of an instance or a primitive.
+/// Such an assignment needs the cell's definition; it is checked by the
+/// component's symbol-use verification, where the module's symbols are
+/// looked up once for all components.
+bool touchesReferenceCell(AssignOp assign);
+
+/// The checks of an assignment, with the definitions of instances and
+/// primitives looked up through `tables` when given.
+mlir::LogicalResult verifyAssignment(AssignOp assign,
+                                     mlir::SymbolTableCollection *tables);
+
+/// The direction of result `index` of an instance or primitive, read from
+/// its definition found through `tables`; none when there is no definition
+/// or it has no such port.
+std::optional<Direction>
+getReferencedPortDirection(mlir::Operation *cell, unsigned index,
+                           mlir::SymbolTableCollection &tables);
+
+/// Adds a body region with its one empty block to `state`.
+void buildBodyRegion(mlir::OperationState &state);
 
 /// Erases a control operation whose body is empty.
 template <typename OpTy>

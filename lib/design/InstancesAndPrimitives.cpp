@@ -169,6 +169,39 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &tables) {
 // Primitives
 //===----------------------------------------------------------------------===//
 
+std::optional<Direction>
+design::getReferencedPortDirection(Operation *cell, unsigned index,
+                                   SymbolTableCollection &tables) {
+  ModuleOp module = getEnclosingModule(cell);
+  if (!module)
+    return std::nullopt;
+  if (auto instance = dyn_cast<InstanceOp>(cell)) {
+    Operation *definition = tables.lookupSymbolIn(
+        module, getRootOf(instance.getProperties().componentName));
+    // The packed directions answer without building the port records.
+    IntegerAttr directions;
+    if (auto component = dyn_cast_or_null<ComponentOp>(definition))
+      directions = component.getPortDirectionsAttr();
+    else if (auto component = dyn_cast_or_null<CombComponentOp>(definition))
+      directions = component.getPortDirectionsAttr();
+    if (!directions || index >= directions.getValue().getBitWidth())
+      return std::nullopt;
+    return direction::get(directions.getValue()[index]);
+  }
+  auto primitive = dyn_cast<PrimitiveOp>(cell);
+  if (!primitive)
+    return std::nullopt;
+  auto definition =
+      dyn_cast_or_null<hw::HWModuleExternOp>(tables.lookupSymbolIn(
+          module, getRootOf(primitive.getProperties().primitiveName)));
+  if (!definition)
+    return std::nullopt;
+  SmallVector<hw::PortInfo> ports = definition.getPortList();
+  if (index >= ports.size())
+    return std::nullopt;
+  return convertHWDirectionToNexil(ports[index].dir);
+}
+
 Direction convertHWDirectionToNexil(hw::ModulePort::Direction dir) {
   return direction::get(dir == hw::ModulePort::Output);
 }
@@ -390,7 +423,7 @@ ParseResult PrimitiveOp::parse(OpAsmParser &parser, OperationState &result) {
 
 void PrimitiveOp::print(OpAsmPrinter &printer) {
   printer << ' ';
-  printer.printSymbolName(getSymName());
+  printSymbolNameOrEmpty(printer, getSymName());
   printer << " of ";
   printer.printAttributeWithoutType(getPrimitiveNameAttr());
   printParameterList(printer, *this, getParametersAttr());

@@ -5,6 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../frame/Internal.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -18,20 +19,15 @@ using namespace orvex::nexil;
 // Builders
 //===----------------------------------------------------------------------===//
 
-/// Adds the body region with its one empty block.
-static void buildBodyRegion(OperationState &state) {
-  state.addRegion()->push_back(new Block());
-}
-
 void WiresOp::build(OpBuilder &, OperationState &state) {
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 
 /// Adds "sym_name" (and, for the static group, "latency") and the body. No
 /// terminator: a plain group needs its "nexil.group_done" before it verifies.
 static void buildGroup(OperationState &state, StringAttr name) {
   state.addAttribute(SymbolTable::getSymbolAttrName(), name);
-  buildBodyRegion(state);
+  design::buildBodyRegion(state);
 }
 
 void GroupOp::build(OpBuilder &builder, OperationState &state, StringRef name) {
@@ -153,7 +149,7 @@ static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
 static void printGroupTail(OpAsmPrinter &printer, Operation *op,
                            StringAttr name, ArrayRef<StringRef> elided) {
   printer << ' ';
-  printer.printSymbolName(name ? name.getValue() : StringRef());
+  printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
   printBodyRegion(printer, op);
   printer.printOptionalAttrDict(op->getAttrs(), elided);
 }

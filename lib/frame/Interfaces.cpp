@@ -93,6 +93,21 @@ void getCellAsmResultNames(function_ref<void(Value, StringRef)> setNameFn,
   }
 }
 
+void printSymbolNameOrEmpty(OpAsmPrinter &printer, StringRef name) {
+  if (name.empty())
+    printer << "@\"\"";
+  else
+    printer.printSymbolName(name);
+}
+
+ParseResult parseCellSymbolName(OpAsmParser &parser, StringAttr &name) {
+  return parser.parseSymbolName(name);
+}
+
+void printCellSymbolName(OpAsmPrinter &printer, Operation *, StringAttr name) {
+  printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
+}
+
 PortInfo orvex::nexil::getPortInfo(BlockArgument arg) {
   Operation *parent = arg.getOwner()->getParentOp();
   auto component = dyn_cast_or_null<ComponentInterface>(parent);

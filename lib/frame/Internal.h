@@ -3,6 +3,7 @@
 #ifndef NEXIL_LIB_FRAME_INTERNAL_H
 #define NEXIL_LIB_FRAME_INTERNAL_H
 
+#include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/Operation.h"
 #include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
@@ -13,5 +14,16 @@
 void getCellAsmResultNames(
     llvm::function_ref<void(mlir::Value, llvm::StringRef)> setNameFn,
     mlir::Operation *cell, llvm::ArrayRef<llvm::StringRef> portNames);
+
+/// Prints `name` in symbol-reference form. MLIR's printer writes an empty
+/// name as text that does not read back, so that one prints as @"".
+void printSymbolNameOrEmpty(mlir::OpAsmPrinter &printer, llvm::StringRef name);
+
+/// The `custom<CellSymbolName>` directive of the declarative cells: the
+/// instance name in symbol-reference form.
+mlir::ParseResult parseCellSymbolName(mlir::OpAsmParser &parser,
+                                      mlir::StringAttr &name);
+void printCellSymbolName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                         mlir::StringAttr name);
 
 #endif // NEXIL_LIB_FRAME_INTERNAL_H

@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "nexil/NexilOps.h"
+#include "Internal.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"

@@ -278,8 +278,9 @@ nexil.comb_component @C() -> () {
 // -----
 
 // Assignments ask an instance for its ports before the symbol check runs. An
-// instance of a missing component has none to give; its results read as
-// inputs, and the symbol check reports the component.
+// instance of a missing component has none to give, so neither writing nor
+// reading its results is a direction error; the symbol check reports the
+// component.
 nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
   %m:2 = nexil.instance @m of @Missing : i8, i8
@@ -287,6 +288,7 @@ nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
     nexil.group @g {
       nexil.assign %m#0 = %in : i8
       nexil.assign %m#1 = %in : i8
+      nexil.assign %m#0 = %m#1 : i8
       nexil.group_done %go : i1
     }
     nexil.assign %done = %go : i1
@@ -318,4 +320,41 @@ nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
   nexil.control {
     nexil.enable @g
   }
+}
+
+// -----
+
+// Assignments to and from an instance's ports are checked against the
+// instantiated component's directions, and report on the assignment. Both
+// components are verified before either one's references.
+nexil.component @Sub(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i8, %done: i1 {done}) {
+  nexil.wires {
+    nexil.assign %out = %in : i8
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+nexil.component @Main(%x: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i8, %done: i1 {done}) {
+  %s.in, %s.go, %s.clk, %s.reset, %s.out, %s.done = nexil.instance @s of @Sub : i8, i1, i1, i1, i8, i1
+  nexil.wires {
+    nexil.assign %s.in = %x : i8
+    nexil.assign %y = %s.out : i8
+    // expected-error @below {{'nexil.assign' op has a cell port as the destination with the incorrect direction.}}
+    nexil.assign %s.out = %x : i8
+    nexil.assign %done = %s.done : i1
+  }
+  nexil.control {}
+}
+
+// -----
+
+hw.module.extern @Ext(in a : i8, out b : i8)
+nexil.component @Main(%x: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i8, %done: i1 {done}) {
+  %e.a, %e.b = nexil.primitive @e of @Ext : i8, i8
+  nexil.wires {
+    // expected-error @below {{'nexil.assign' op has a cell port as the source with the incorrect direction.}}
+    nexil.assign %y = %e.a : i8
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
 }

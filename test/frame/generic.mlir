@@ -1,5 +1,8 @@
-// RUN: nexil-opt %s -allow-unregistered-dialect -mlir-print-op-generic | FileCheck %s
-// RUN: nexil-opt %s -allow-unregistered-dialect -emit-bytecode | nexil-opt -allow-unregistered-dialect -mlir-print-op-generic | FileCheck %s
+// RUN: nexil-opt %s -allow-unregistered-dialect -mlir-very-unsafe-disable-verifier-on-parsing -mlir-print-op-generic | FileCheck %s
+// RUN: nexil-opt %s -allow-unregistered-dialect -mlir-very-unsafe-disable-verifier-on-parsing -emit-bytecode | nexil-opt -allow-unregistered-dialect -mlir-very-unsafe-disable-verifier-on-parsing -mlir-print-op-generic | FileCheck %s
+
+// The operations stand outside any component, which their verifiers reject;
+// only their properties are examined here, so parsing does not verify.
 
 // The generic form shows properties as a dictionary in slot order (byte order
 // of the names), whatever order they were written in; the bytecode encoding

@@ -100,6 +100,8 @@
 
 // -----
 
-// An invocation splits its operands evenly between ports and inputs.
+// An invocation splits its operands evenly between ports and inputs: the
+// generated checks pass, and only the control-like check of its parent fails.
 %v = "test.value"() : () -> i32
+// expected-error-re @below {{'nexil.invoke' op has parent: {{.*}}, which is not allowed for a control-like operation.}}
 "nexil.invoke"(%v, %v, %v) <{callee = @c, refCellsMap = [], portNames = [], inputNames = []}> : (i32, i32, i32) -> ()

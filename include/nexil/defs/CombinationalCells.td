@@ -35,7 +35,8 @@ class Nexil_CombLibOp<string mnemonic, list<Trait> predicates = []>
       $_state.addTypes(resultTypes);
     }]>
   ];
-  let assemblyFormat = "$sym_name attr-dict `:` type(results)";
+  let assemblyFormat =
+      "custom<CellSymbolName>($sym_name) attr-dict `:` type(results)";
 }
 
 //===----------------------------------------------------------------------===//

@@ -22,6 +22,7 @@ class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
     : Nexil_Op<mnemonic, !listconcat([HasParent<"::mlir::ModuleOp">,
           SingleBlock, NoTerminator], traits, [SymbolTable,
           FunctionOpInterface, IsolatedFromAbove,
+          DeclareOpInterfaceMethods<SymbolUserOpInterface>,
           DeclareOpInterfaceMethods<OpAsmOpInterface,
               ["getAsmBlockArgumentNames"]>,
           ComponentInterface])> {

@@ -23,21 +23,46 @@ def ControlOp : Nexil_Op<"control", [HasParent<"ComponentOp">,
     NoRegionArguments, NoTerminator, SingleBlock, SymbolTable]> {
   let summary = "The control program of a component";
   let description = [{
-    Holds the statement that schedules the component's groups.
+    Holds the statement that schedules the component's groups and cells. The
+    body admits any operation; it holds at most one control-flow operation
+    and, beside anything else, no enable.
+
+    ```mlir
+    nexil.control {
+      nexil.seq {
+        nexil.enable @A
+        nexil.enable @B
+      }
+    }
+    ```
   }];
   let regions = (region Nexil_Region1:$body);
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
   let assemblyFormat = "$body attr-dict";
+  let hasVerifier = 1;
+  let extraClassDeclaration = [{
+    /// Every "nexil.invoke" nested in the program, in post-order walk order.
+    ::llvm::SmallVector<::orvex::nexil::InvokeOp, 4> getInvokeOps();
+  }];
 }
 
-def EnableOp : Nexil_Op<"enable", [ControlLike]> {
+def EnableOp : Nexil_Op<"enable", [ControlLike,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "Enables a group";
   let description = [{
-    Runs the group named `groupName` until it is done.
+    Runs the group named `groupName`, a "nexil.group" or a
+    "nexil.static_group" of the enclosing component's wires, until it is
+    done. `compiledGroups` is carried along and not read.
+
+    ```mlir
+    nexil.enable @A
+    nexil.enable @A {compiledGroups = [@B, @C]}
+    ```
   }];
   let arguments = (ins FlatSymbolRefAttr:$groupName,
                        OptionalAttr<ArrayAttr>:$compiledGroups);
+  let builders = [OpBuilder<(ins "::llvm::StringRef":$groupName)>];
   let assemblyFormat = "$groupName attr-dict";
 }
 
@@ -51,39 +76,58 @@ class Nexil_BlockOp<string mnemonic, list<Trait> traits = []>
   let regions = (region Nexil_Region1:$body);
 }
 
-class Nexil_CompositionOp<string mnemonic> : Nexil_BlockOp<mnemonic> {
+// The four composition operators: a body of statements, a bare builder and
+// the three patterns `collapseControl`, `emptyControl` and
+// `CollapseUnaryControl`.
+class Nexil_CompositionOp<string mnemonic, list<Trait> traits = []>
+    : Nexil_BlockOp<mnemonic, traits> {
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
   let assemblyFormat = "$body attr-dict";
+  let hasCanonicalizer = 1;
 }
 
 def SeqOp : Nexil_CompositionOp<"seq"> {
   let summary = "Runs its statements one after the other";
   let description = [{
     Each statement starts when the one before it is done.
+
+    ```mlir
+    nexil.seq {
+      nexil.enable @A
+      nexil.enable @B
+    }
+    ```
   }];
 }
 
 def ParOp : Nexil_CompositionOp<"par"> {
   let summary = "Runs its statements side by side";
   let description = [{
-    All statements start together; the block is done when all are done.
+    All statements start together; the block is done when all are done. No
+    group is enabled twice directly in it.
   }];
+  let hasVerifier = 1;
 }
 
-def StaticSeqOp : Nexil_CompositionOp<"static_seq"> {
+def StaticSeqOp : Nexil_CompositionOp<"static_seq", [
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "A statically timed sequence";
   let description = [{
-    A sequence whose statements are all statically timed control.
+    A sequence whose statements are all statically timed control: static
+    composition operators, conditionals and repetitions, and enables of
+    "nexil.static_group"s.
   }];
 }
 
-def StaticParOp : Nexil_CompositionOp<"static_par"> {
+def StaticParOp : Nexil_CompositionOp<"static_par", [
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "A statically timed parallel block";
   let description = [{
-    A parallel block whose statements are all statically timed control.
+    A parallel block whose statements are all statically timed control. No
+    group is enabled twice directly in it.
   }];
+  let hasVerifier = 1;
 }
-
 
 #endif // NEXIL_CONTROL_TD

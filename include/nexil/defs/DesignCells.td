@@ -22,10 +22,10 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 
 // A cell that places a definition found elsewhere in the builtin module: one
 // result per port of the definition, in its port order. The reference is
-// checked when the enclosing symbol table is verified.
+// checked by the enclosing component's symbol-use verification, which the
+// builtin module runs for all components with one table of its symbols.
 class Nexil_ReferenceCellOp<string mnemonic>
     : Nexil_Op<mnemonic, [
-          DeclareOpInterfaceMethods<SymbolUserOpInterface>,
           DeclareOpInterfaceMethods<CellInterface>,
           DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
       ]> {
@@ -47,12 +47,16 @@ def InstanceOp : Nexil_ReferenceCellOp<"instance"> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        FlatSymbolRefAttr:$componentName);
   let assemblyFormat = [{
-    $sym_name `of` $componentName attr-dict (`:` type($results)^)?
+    custom<CellSymbolName>($sym_name) `of` $componentName attr-dict (`:` type($results)^)?
   }];
   let extraClassDeclaration = [{
     /// The referenced component of the enclosing builtin module; null when
     /// there is none or the symbol is no component.
     ::orvex::nexil::ComponentInterface getReferencedComponent();
+
+    /// Checks the reference, looking symbols up through `tables`.
+    ::llvm::LogicalResult verifySymbolUses(
+        ::mlir::SymbolTableCollection &tables);
   }];
 }
 
@@ -87,6 +91,10 @@ def PrimitiveOp : Nexil_ReferenceCellOp<"primitive"> {
     /// The referenced external module of the enclosing builtin module; null
     /// when there is none or the symbol is of another kind.
     ::orvex::hw::HWModuleExternOp getReferencedPrimitive();
+
+    /// Checks the reference, looking symbols up through `tables`.
+    ::llvm::LogicalResult verifySymbolUses(
+        ::mlir::SymbolTableCollection &tables);
   }];
 }
 
@@ -145,7 +153,8 @@ def UndefLibOp : Nexil_Op<"undefined", [
       $_state.addTypes(resultTypes);
     }]>
   ];
-  let assemblyFormat = "$sym_name attr-dict `:` type(results)";
+  let assemblyFormat =
+      "custom<CellSymbolName>($sym_name) attr-dict `:` type(results)";
 }
 
 def UndefinedOp : Nexil_Op<"undef", [Pure]> {

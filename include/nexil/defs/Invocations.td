@@ -18,18 +18,38 @@ include "mlir/IR/SymbolInterfaces.td"
 // Invocations
 //===----------------------------------------------------------------------===//
 
-def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike]> {
+def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "Invokes a cell";
   let description = [{
-    Connects `ports[i]` with `inputs[i]` and runs the invoked cell until it
-    is done.
+    Runs the cell named `callee` of the enclosing component until it is
+    done. Each connection `ports[i] = inputs[i]` either feeds an input port
+    of the cell from a value of the component or takes an output port of the
+    cell into a destination of the component; cells of the component may be
+    passed by reference.
+
+    ```mlir
+    nexil.invoke @comp[mem = m0](%comp.in = %x, %out = %comp.out) -> (i32, i32)
+    ```
+
+    `portNames` and `inputNames` hold the operand names as written, for
+    diagnostics; `refCellsMap` holds one single-entry dictionary per cell
+    passed by reference.
   }];
   let arguments = (ins FlatSymbolRefAttr:$callee,
                        Variadic<Nexil_AnyNonToken>:$ports,
                        Variadic<Nexil_AnyNonToken>:$inputs,
                        ArrayAttr:$refCellsMap, ArrayAttr:$portNames,
                        ArrayAttr:$inputNames);
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+  let extraClassDeclaration = [{
+    /// The go (done) port of the invoked cell: the result that starts it
+    /// (signals it has finished); null when the cell has none or the callee
+    /// names no operation of the enclosing component.
+    ::mlir::Value getInstGoValue();
+    ::mlir::Value getInstDoneValue();
+  }];
 }
-
 
 #endif // NEXIL_INVOCATIONS_TD

@@ -38,7 +38,8 @@ class Nexil_StatefulCellOp<string mnemonic, list<Trait> traits = []>
       $_state.addTypes(resultTypes);
     }]>
   ];
-  let assemblyFormat = "$sym_name attr-dict `:` type(results)";
+  let assemblyFormat =
+      "custom<CellSymbolName>($sym_name) attr-dict `:` type(results)";
 }
 
 //===----------------------------------------------------------------------===//
@@ -83,7 +84,7 @@ class Nexil_MemoryOp<string mnemonic>
                    "::llvm::ArrayRef<int64_t>":$addrSizes)>
   ];
   let assemblyFormat = [{
-    $sym_name ` ` `<` $sizes `x` $width `>` $addrSizes attr-dict `:`
+    custom<CellSymbolName>($sym_name) ` ` `<` $sizes `x` $width `>` $addrSizes attr-dict `:`
     type(results)
   }];
   let hasVerifier = 1;

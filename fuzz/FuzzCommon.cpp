@@ -1,0 +1,90 @@
+//===- FuzzCommon.cpp - Invariants the fuzz targets check -----------------===//
+
+#include "FuzzCommon.h"
+
+#include "nexil/NexilDialect.h"
+#include "orvex/comb/Comb.h"
+#include "orvex/fsm/FSM.h"
+#include "orvex/hw/HW.h"
+
+#include "mlir/Bytecode/BytecodeWriter.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/Verifier.h"
+#include "mlir/Parser/Parser.h"
+#include "mlir/Pass/PassManager.h"
+#include "mlir/Transforms/Passes.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstdlib>
+
+using namespace mlir;
+
+std::unique_ptr<MLIRContext> nexil_fuzz::makeContext() {
+  DialectRegistry registry;
+  registry.insert<orvex::nexil::NexilDialect, orvex::hw::HWDialect,
+                  orvex::comb::CombDialect, orvex::fsm::FSMDialect,
+                  func::FuncDialect>();
+  auto context =
+      std::make_unique<MLIRContext>(registry, MLIRContext::Threading::DISABLED);
+  context->loadAllAvailableDialects();
+  context->getDiagEngine().registerHandler(
+      [](Diagnostic &) { return success(); });
+  return context;
+}
+
+void nexil_fuzz::fail(const char *what, const std::string &detail) {
+  llvm::errs() << "invariant broken: " << what << "\n" << detail << "\n";
+  std::abort();
+}
+
+/// The print of `module`, custom or generic.
+static std::string print(ModuleOp module, bool generic = false) {
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  OpPrintingFlags flags;
+  if (generic)
+    flags.printGenericOpForm();
+  module.print(os, flags);
+  return text;
+}
+
+/// Parses `text`, which must read back and verify; aborts with `what`
+/// otherwise.
+static OwningOpRef<ModuleOp> reparse(MLIRContext &context, StringRef text,
+                                     const char *what) {
+  ParserConfig config(&context, /*verifyAfterParse=*/false);
+  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(text, config);
+  if (!module || failed(verify(*module)))
+    nexil_fuzz::fail(what, text.str());
+  return module;
+}
+
+void nexil_fuzz::checkParsed(MLIRContext &context, ModuleOp module) {
+  if (failed(verify(module)))
+    return;
+  std::string custom = print(module);
+
+  OwningOpRef<ModuleOp> again =
+      reparse(context, custom, "custom print does not read back");
+  if (print(*again) != custom)
+    fail("custom print is not a fixed point", custom);
+
+  std::string generic = print(module, /*generic=*/true);
+  if (print(*reparse(context, generic, "generic form does not read back")) !=
+      custom)
+    fail("generic form reads back to another print", generic);
+
+  std::string bytecode;
+  llvm::raw_string_ostream os(bytecode);
+  if (succeeded(writeBytecodeToFile(module, os)) &&
+      print(*reparse(context, bytecode, "bytecode does not read back")) !=
+          custom)
+    fail("bytecode reads back to another print", custom);
+
+  PassManager pm(&context);
+  pm.enableVerifier(false);
+  pm.addPass(createCanonicalizerPass());
+  if (succeeded(pm.run(*again)) && failed(verify(*again)))
+    fail("canonicalization breaks verification", custom);
+}

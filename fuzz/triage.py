@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Tells whether a fuzz target's failure report lies in this library.
+
+Reads the report on standard input and prints "library" or "mlir". A
+broken invariant is the library's. Otherwise the innermost frame of the
+stack, past the sanitizer and fuzzer runtime, libc and LLVM's support
+library, decides: code of libMLIR (or MLIR's header templates) is MLIR's
+own, anything else is the library's.
+"""
+
+import re
+import sys
+
+FRAME = re.compile(
+    r"^\s*#\d+ 0x[0-9a-f]+ +(?:in (?P<symbol>.*?) )?\((?P<module>[^)+]*)")
+RUNTIME = ("__sanitizer", "__asan", "__ubsan", "__interceptor", "fuzzer::",
+           "__lsan", "malloc", "calloc", "realloc", "operator new", "raise",
+           "abort", "__pthread_kill", "pthread_kill", "__libc", "_start",
+           "main", "memcpy", "memmove", "memset", "memcmp", "strlen")
+
+
+def classify(report):
+    if "invariant broken" in report:
+        return "library"
+    for line in report.splitlines():
+        match = FRAME.match(line)
+        if not match:
+            continue
+        symbol, module = match["symbol"] or "", match["module"]
+        if symbol.startswith(RUNTIME) or "libc.so" in module:
+            continue
+        if "libLLVM" in module or symbol.startswith("llvm::"):
+            continue
+        if "libMLIR" in module or symbol.startswith("mlir::"):
+            return "mlir"
+        return "library"
+    # No stack at all (a leak report lists its own): count it.
+    return "library"
+
+
+if __name__ == "__main__":
+    print(classify(sys.stdin.read()))

@@ -1,0 +1,525 @@
+//===- ConditionalsAndLoops.cpp - Conditionals, loops and repetitions -----===//
+//
+// The conditionals "nexil.if" and "nexil.static_if", the loop "nexil.while"
+// and the repetitions "nexil.repeat" and "nexil.static_repeat": builders, the
+// condition-group and static-body checks, and their canonicalization.
+//
+//===----------------------------------------------------------------------===//
+
+#include "DesignQueries.h"
+
+#include "orvex/fsm/FSM.h"
+
+#include "mlir/IR/AsmState.h"
+#include "mlir/IR/Builders.h"
+#include "llvm/ADT/MapVector.h"
+#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/SmallPtrSet.h"
+
+using namespace mlir;
+using namespace orvex::nexil;
+
+//===----------------------------------------------------------------------===//
+// Builders
+//===----------------------------------------------------------------------===//
+
+/// Adds a region; with `withBlock`, one empty block in it.
+static void addBodyRegion(OperationState &state, bool withBlock = true) {
+  Region *region = state.addRegion();
+  if (withBlock)
+    region->push_back(new Block());
+}
+
+void IfOp::build(OpBuilder &, OperationState &state, Value cond,
+                 FlatSymbolRefAttr groupName, bool elseBlock) {
+  state.addOperands(cond);
+  if (groupName)
+    state.addAttribute(getGroupNameAttrName(state.name), groupName);
+  addBodyRegion(state);
+  addBodyRegion(state, elseBlock);
+}
+
+void StaticIfOp::build(OpBuilder &, OperationState &state, Value cond,
+                       bool elseBlock) {
+  state.addOperands(cond);
+  addBodyRegion(state);
+  addBodyRegion(state, elseBlock);
+}
+
+void WhileOp::build(OpBuilder &, OperationState &state, Value cond,
+                    FlatSymbolRefAttr groupName) {
+  state.addOperands(cond);
+  if (groupName)
+    state.addAttribute(getGroupNameAttrName(state.name), groupName);
+  addBodyRegion(state);
+}
+
+void RepeatOp::build(OpBuilder &builder, OperationState &state,
+                     uint32_t count) {
+  state.addAttribute(getCountAttrName(state.name),
+                     builder.getI32IntegerAttr(count));
+  addBodyRegion(state);
+}
+
+void StaticRepeatOp::build(OpBuilder &builder, OperationState &state,
+                           uint32_t count) {
+  state.addAttribute(getCountAttrName(state.name),
+                     builder.getI32IntegerAttr(count));
+  addBodyRegion(state);
+}
+
+//===----------------------------------------------------------------------===//
+// Verification
+//===----------------------------------------------------------------------===//
+
+/// The first block of `region`, or null.
+static Block *getFirstBlock(Region &region) {
+  return region.empty() ? nullptr : &region.front();
+}
+
+/// `value` printed as an operand under the name it has within the component
+/// that `op` stands in (%lt.out for a cell port, %cond for a port).
+static std::string printAsOperandInComponent(Operation *op, Value value) {
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  OpPrintingFlags flags;
+  flags.assumeVerified();
+  if (ComponentOp component = design::getEnclosingComponent(op)) {
+    AsmState state(component, flags);
+    value.printAsOperand(os, state);
+  } else {
+    value.printAsOperand(os, flags);
+  }
+  return text;
+}
+
+/// The condition-group check of a conditional or loop: the group named by
+/// `groupName`, when set, is a combinational or static group of the wires of
+/// the enclosing component that drives `cond`. `driverHead` begins the
+/// message for a group that does not drive it.
+static LogicalResult verifyConditionGroup(Operation *op, Value cond,
+                                          FlatSymbolRefAttr groupName,
+                                          StringRef driverHead,
+                                          SymbolTableCollection &tables) {
+  if (!groupName)
+    return success();
+  StringAttr name = groupName.getAttr();
+  auto group =
+      dyn_cast_or_null<GroupInterface>(design::lookupGroup(op, name, &tables));
+  if (!group)
+    return op->emitOpError()
+           << "with group '" << name.getValue() << "', which does not exist.";
+  if (isa<GroupOp>(group))
+    return op->emitOpError() << "with group '" << name.getValue()
+                             << "', which is not a combinational group.";
+  if (group.drivesPort(cond))
+    return success();
+  return emitError(op->getLoc())
+         << driverHead << printAsOperandInComponent(op, cond)
+         << "' expected to be driven from group: '" << name.getValue()
+         << "' but no driver was found.";
+}
+
+/// Fails with `message`, on the statement itself, at the first statement of
+/// `block` that is not statically timed control.
+static LogicalResult verifyStaticStatements(Block *block, StringRef message,
+                                            SymbolTableCollection &tables) {
+  if (!block)
+    return success();
+  for (Operation &statement : *block)
+    if (!design::isStaticControl(&statement, &tables))
+      return statement.emitOpError(message);
+  return success();
+}
+
+LogicalResult IfOp::verifySymbolUses(SymbolTableCollection &tables) {
+  return verifyConditionGroup(*this, getCond(), getGroupNameAttr(),
+                              "with conditional op: '", tables);
+}
+
+LogicalResult WhileOp::verifySymbolUses(SymbolTableCollection &tables) {
+  return verifyConditionGroup(*this, getCond(), getGroupNameAttr(),
+                              "conditional op: '", tables);
+}
+
+LogicalResult StaticIfOp::verifySymbolUses(SymbolTableCollection &tables) {
+  // The else branch is examined first.
+  auto conditional = cast<IfInterface>(getOperation());
+  if (failed(verifyStaticStatements(
+          conditional.getElseBody(),
+          "static if's else branch has non static control within it", tables)))
+    return failure();
+  return verifyStaticStatements(
+      conditional.getThenBody(),
+      "static if's then branch has non static control within it", tables);
+}
+
+LogicalResult StaticRepeatOp::verifySymbolUses(SymbolTableCollection &tables) {
+  return verifyStaticStatements(
+      getFirstBlock(getBody()),
+      "static repeat has non static control within it", tables);
+}
+
+//===----------------------------------------------------------------------===//
+// Clean-up of emptied control
+//===----------------------------------------------------------------------===//
+
+/// Whether both branches of `op` are empty (an absent else branch is).
+static bool hasEmptyBranches(IfInterface op) {
+  Block *thenBody = op.getThenBody();
+  Block *elseBody = op.getElseBody();
+  return (!thenBody || thenBody->empty()) && (!elseBody || elseBody->empty());
+}
+
+/// Whether `op` is a conditional with empty branches or a loop with an empty
+/// body.
+static bool isEmptiedConditional(Operation *op) {
+  if (auto conditional = dyn_cast<IfInterface>(op))
+    return hasEmptyBranches(conditional);
+  if (auto loop = dyn_cast<WhileOp>(op)) {
+    Block *body = getFirstBlock(loop.getBody());
+    return !body || body->empty();
+  }
+  return false;
+}
+
+/// What erased control operations may leave unused: the groups they named
+/// and the operations that defined their conditions.
+struct Leftovers {
+  llvm::DenseSet<StringAttr> groupNames;
+  llvm::SetVector<Operation *> definitions;
+};
+
+/// Erases what the control operations erased from `component` leave unused:
+/// first the groups of `leftovers` that nothing in the control program names
+/// any more, which frees the cell ports only their assignments read; then
+/// the definitions none of whose results is used any more and which, for a
+/// cell, no invocation or reference cell names. One walk of the control
+/// program counts the names at any depth: the control operations are symbol
+/// tables, into which a symbol-use query does not look.
+static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
+                           PatternRewriter &rewriter) {
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  if (!control)
+    return;
+  llvm::DenseSet<StringAttr> stillNamed;
+  design::collectReferencedSymbols(control, stillNamed);
+
+  WiresOp wires = component.getWiresOp();
+  if (!leftovers.groupNames.empty() && wires && !wires->getRegion(0).empty()) {
+    for (Operation &op :
+         llvm::make_early_inc_range(wires->getRegion(0).front())) {
+      auto group = dyn_cast<GroupInterface>(op);
+      StringAttr name = group ? group.symName() : StringAttr();
+      if (name && leftovers.groupNames.contains(name) &&
+          !stillNamed.contains(name))
+        rewriter.eraseOp(&op);
+    }
+  }
+
+  for (Operation *def : leftovers.definitions) {
+    if (!def->use_empty())
+      continue;
+    auto name =
+        def->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+    if (!name || !stillNamed.contains(name))
+      rewriter.eraseOp(def);
+  }
+}
+
+/// Erases `op`, an emptied conditional or loop, together with every other
+/// one in the control program of its component, and then what only they
+/// used. Taking them all at once lets one walk of the control program serve
+/// them all, where one at a time each would walk it again; the result is
+/// the one their patterns reach one by one. Outside a component only `op`
+/// goes.
+static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
+  ComponentOp component = design::getEnclosingComponent(op);
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  SmallVector<Operation *> emptied = {op};
+  if (control)
+    control->walk([&](Operation *nested) {
+      if (nested != op && isEmptiedConditional(nested))
+        emptied.push_back(nested);
+    });
+
+  Leftovers leftovers;
+  for (Operation *conditional : emptied) {
+    if (conditional->getNumOperands() == 1)
+      if (Operation *def = conditional->getOperand(0).getDefiningOp())
+        leftovers.definitions.insert(def);
+    FlatSymbolRefAttr groupName;
+    if (auto ifOp = dyn_cast<IfOp>(conditional))
+      groupName = ifOp.getGroupNameAttr();
+    else if (auto loop = dyn_cast<WhileOp>(conditional))
+      groupName = loop.getGroupNameAttr();
+    if (groupName)
+      leftovers.groupNames.insert(groupName.getAttr());
+    rewriter.eraseOp(conditional);
+  }
+  eraseLeftovers(component, leftovers, rewriter);
+}
+
+//===----------------------------------------------------------------------===//
+// Conditionals: patterns
+//===----------------------------------------------------------------------===//
+
+/// Erases a conditional of kind `IfT` whose branches are empty, with its
+/// condition group and the cell of its condition when nothing else uses them.
+template <typename IfT>
+struct EmptyConditionalBody : public OpRewritePattern<IfT> {
+  using OpRewritePattern<IfT>::OpRewritePattern;
+
+  LogicalResult matchAndRewrite(IfT op,
+                                PatternRewriter &rewriter) const override {
+    if (!hasEmptyBranches(op))
+      return failure();
+    eraseEmptiedConditionals(op, rewriter);
+    return success();
+  }
+};
+
+struct EmptyIfBody : public EmptyConditionalBody<IfOp> {
+  using EmptyConditionalBody::EmptyConditionalBody;
+};
+
+struct EmptyStaticIfBody : public EmptyConditionalBody<StaticIfOp> {
+  using EmptyConditionalBody::EmptyConditionalBody;
+};
+
+/// The first operations of both branches of `op` when both are of kind
+/// `CompositionT`.
+template <typename CompositionT>
+static std::optional<std::pair<CompositionT, CompositionT>>
+getBranchHeads(IfInterface op) {
+  Block *thenBody = op.getThenBody();
+  Block *elseBody = op.getElseBody();
+  if (!thenBody || !elseBody || thenBody->empty() || elseBody->empty())
+    return std::nullopt;
+  auto thenHead = dyn_cast<CompositionT>(thenBody->front());
+  auto elseHead = dyn_cast<CompositionT>(elseBody->front());
+  if (!thenHead || !elseHead)
+    return std::nullopt;
+  return std::make_pair(thenHead, elseHead);
+}
+
+/// The enables directly in the body of `par`, by group name; the first enable
+/// of a name stands for it.
+template <typename ParT>
+static llvm::MapVector<StringAttr, EnableOp>
+getAllEnableOpsInImmediateBody(ParT par) {
+  llvm::MapVector<StringAttr, EnableOp> enables;
+  if (Block *body = getFirstBlock(par->getRegion(0)))
+    for (auto enable : body->getOps<EnableOp>())
+      enables.insert({enable.getGroupNameAttr().getAttr(), enable});
+  return enables;
+}
+
+/// The enable that ends `seq`, looking into a sequence that ends it.
+template <typename SeqT>
+static std::optional<EnableOp> getLastEnableOp(SeqT seq) {
+  Operation *current = seq;
+  while (true) {
+    Block *body = getFirstBlock(current->getRegion(0));
+    if (!body || body->empty())
+      return std::nullopt;
+    Operation &last = body->back();
+    if (auto enable = dyn_cast<EnableOp>(last))
+      return enable;
+    if (!isa<SeqOp, StaticSeqOp>(last))
+      return std::nullopt;
+    current = &last;
+  }
+}
+
+/// Creates a `CompositionT` in place of `op` and moves `op` into it; the
+/// insertion point is left at the end of its body.
+template <typename CompositionT>
+static CompositionT wrapIn(Operation *op, PatternRewriter &rewriter) {
+  rewriter.setInsertionPoint(op);
+  auto wrapper = CompositionT::create(rewriter, op->getLoc());
+  Block *body = &wrapper->getRegion(0).front();
+  rewriter.moveOpBefore(op, body, body->end());
+  rewriter.setInsertionPointToEnd(body);
+  return wrapper;
+}
+
+/// Hoists the groups that the parallel blocks heading both branches enable
+/// out of the conditional, into a parallel block beside it.
+template <typename IfT, typename ParT>
+static LogicalResult commonTailPatternWithPar(IfT op,
+                                              PatternRewriter &rewriter) {
+  auto heads = getBranchHeads<ParT>(op);
+  if (!heads)
+    return failure();
+  llvm::MapVector<StringAttr, EnableOp> thenEnables =
+      getAllEnableOpsInImmediateBody(heads->first);
+  llvm::MapVector<StringAttr, EnableOp> elseEnables =
+      getAllEnableOpsInImmediateBody(heads->second);
+
+  SmallVector<StringAttr> common;
+  for (auto [name, thenEnable] : thenEnables) {
+    auto elseEnable = elseEnables.find(name);
+    if (elseEnable == elseEnables.end())
+      continue;
+    common.push_back(name);
+    rewriter.eraseOp(thenEnable);
+    rewriter.eraseOp(elseEnable->second);
+  }
+  if (common.empty())
+    return failure();
+
+  ParT par = wrapIn<ParT>(op, rewriter);
+  for (StringAttr name : common)
+    EnableOp::create(rewriter, par.getLoc(), FlatSymbolRefAttr::get(name),
+                     ArrayAttr());
+  return success();
+}
+
+/// Moves the enable that ends the sequences heading both branches, when it
+/// enables the same group in both, after the conditional.
+template <typename IfT, typename SeqT>
+static LogicalResult commonTailPatternWithSeq(IfT op,
+                                              PatternRewriter &rewriter) {
+  auto heads = getBranchHeads<SeqT>(op);
+  if (!heads)
+    return failure();
+  std::optional<EnableOp> thenLast = getLastEnableOp(heads->first);
+  std::optional<EnableOp> elseLast = getLastEnableOp(heads->second);
+  if (!thenLast || !elseLast ||
+      thenLast->getGroupName() != elseLast->getGroupName())
+    return failure();
+
+  SeqT seq = wrapIn<SeqT>(op, rewriter);
+  EnableOp::create(
+      rewriter, seq.getLoc(),
+      FlatSymbolRefAttr::get(thenLast->getGroupNameAttr().getAttr()),
+      ArrayAttr());
+  rewriter.eraseOp(*thenLast);
+  rewriter.eraseOp(*elseLast);
+  return success();
+}
+
+/// Drops an else block that holds nothing: the patterns that empty a
+/// branch's last statement can leave one behind, which the conditional's
+/// verifier rejects. The branch is then absent, which means the same.
+template <typename IfT>
+static LogicalResult removeEmptyElse(IfT op, PatternRewriter &rewriter) {
+  Block *elseBody = cast<IfInterface>(op.getOperation()).getElseBody();
+  if (!elseBody || !elseBody->empty())
+    return failure();
+  rewriter.eraseBlock(elseBody);
+  return success();
+}
+
+void IfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
+                                       MLIRContext *context) {
+  patterns.add<EmptyIfBody>(context);
+  patterns.add(commonTailPatternWithPar<IfOp, ParOp>);
+  patterns.add(commonTailPatternWithSeq<IfOp, SeqOp>);
+  patterns.add(removeEmptyElse<IfOp>);
+}
+
+void StaticIfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
+                                             MLIRContext *context) {
+  patterns.add<EmptyStaticIfBody>(context);
+  patterns.add(commonTailPatternWithPar<StaticIfOp, StaticParOp>);
+  patterns.add(commonTailPatternWithSeq<StaticIfOp, StaticSeqOp>);
+  patterns.add(removeEmptyElse<StaticIfOp>);
+}
+
+//===----------------------------------------------------------------------===//
+// Loops and repetitions: patterns
+//===----------------------------------------------------------------------===//
+
+LogicalResult WhileOp::canonicalize(WhileOp op, PatternRewriter &rewriter) {
+  if (!isEmptiedConditional(op))
+    return failure();
+  eraseEmptiedConditionals(op, rewriter);
+  return success();
+}
+
+/// Whether `component` still does something once the operations of `gone`
+/// are erased: a continuous assignment, or an enable, invocation or machine
+/// in its control program outside them. The component's verifier asks the
+/// same.
+static bool doesSomethingWithout(ComponentOp component,
+                                 ArrayRef<Operation *> gone) {
+  WiresOp wires = component.getWiresOp();
+  if (wires && !wires->getRegion(0).empty() &&
+      !wires->getRegion(0).front().getOps<AssignOp>().empty())
+    return true;
+  ControlOp control = component.getControlOp();
+  if (!control)
+    return false;
+  llvm::SmallPtrSet<Operation *, 8> skipped(gone.begin(), gone.end());
+  return control
+      ->walk<WalkOrder::PreOrder>([&](Operation *nested) {
+        if (skipped.contains(nested))
+          return WalkResult::skip();
+        return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(nested)
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
+/// Whether `op` is a repetition that runs zero times.
+static bool isZeroRepeat(Operation *op) {
+  if (auto repeat = dyn_cast<RepeatOp>(op))
+    return repeat.getCount() == 0;
+  if (auto repeat = dyn_cast<StaticRepeatOp>(op))
+    return repeat.getCount() == 0;
+  return false;
+}
+
+/// Erases a repetition that runs zero times with everything in its body and
+/// the groups that only its body named. Every such repetition of the
+/// component goes at once, so that one walk of the control program serves
+/// them all, unless their enables are all the component does: then `op`
+/// alone goes if the component still does something without it, and
+/// otherwise nothing happens, as the component would fail its verifier.
+template <typename RepeatT>
+static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
+  if (op.getCount() != 0)
+    return failure();
+  ComponentOp component = design::getEnclosingComponent(op);
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  SmallVector<Operation *> repeats;
+  if (control)
+    control->walk<WalkOrder::PreOrder>([&](Operation *nested) {
+      if (!isZeroRepeat(nested))
+        return WalkResult::advance();
+      repeats.push_back(nested);
+      return WalkResult::skip();
+    });
+  if (!llvm::any_of(repeats,
+                    [&](Operation *repeat) { return repeat->isAncestor(op); }))
+    repeats.push_back(op);
+
+  if (component && !doesSomethingWithout(component, repeats)) {
+    if (repeats.size() == 1 || !doesSomethingWithout(component, {op}))
+      return failure();
+    repeats.assign({op});
+  }
+
+  Leftovers leftovers;
+  for (Operation *repeat : repeats) {
+    design::collectSymbolsReferencedBy(repeat, leftovers.groupNames);
+    rewriter.eraseOp(repeat);
+  }
+  eraseLeftovers(component, leftovers, rewriter);
+  return success();
+}
+
+void RepeatOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
+                                           MLIRContext *) {
+  patterns.add(design::emptyControl<RepeatOp>);
+  patterns.add(zeroRepeat<RepeatOp>);
+}
+
+void StaticRepeatOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
+                                                 MLIRContext *) {
+  patterns.add(design::emptyControl<StaticRepeatOp>);
+  patterns.add(zeroRepeat<StaticRepeatOp>);
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (installing clang-22 and its
+# runtime when missing) and runs each for the given number of seconds
+# (default 60) from a seed corpus made of the test inputs, split at
+# "// -----", and their bytecode. A crash, leak or broken invariant in this
+# library fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+
+NEXIL_EXTRA_PACKAGES="clang-22 libclang-rt-22-dev" \
+  NEXIL_BUILD_DIR="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}" CC=clang-22 CXX=clang++-22 \
+  scripts/setup.sh -DNEXIL_SANITIZE=ON -DNEXIL_FUZZ=ON
+build="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}"
+
+# LLVM's allocators poison memory from inline code that the uninstrumented
+# libMLIR then writes; user poisoning would report that as misuse.
+export ASAN_OPTIONS="allow_user_poisoning=0:detect_leaks=1"
+
+corpus="$build/fuzz-corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus/text" "$corpus/bytecode"
+python3 - "$corpus" "$build/bin/nexil-opt" <<'PY'
+import os, subprocess, sys
+corpus, opt = sys.argv[1], sys.argv[2]
+n = 0
+for directory, _, files in sorted(os.walk("test")):
+    for name in sorted(files):
+        if not name.endswith(".mlir"):
+            continue
+        with open(os.path.join(directory, name)) as f:
+            parts = f.read().split("// -----")
+        for part in parts:
+            with open(f"{corpus}/text/{n}.mlir", "w") as out:
+                out.write(part)
+            proc = subprocess.run([opt, "-emit-bytecode"], input=part.encode(),
+                                  capture_output=True)
+            if proc.returncode == 0:
+                with open(f"{corpus}/bytecode/{n}.mlirbc", "wb") as out:
+                    out.write(proc.stdout)
+            n += 1
+PY
+for extra in bench/*.py; do
+  [ -f "$extra" ] || continue
+  python3 "$extra" --emit-small "$corpus/text" 2>/dev/null || true
+done
+
+# MLIR's bytecode reader trusts the counts a file claims: a mutated count
+# can make it reserve gigabytes or abort in a SmallVector before any hook of
+# this library runs. The bytecode target therefore runs in fork mode, which
+# keeps going past failing inputs; the text target stops at its first one.
+# Afterwards every failing input is run again: one whose report shows a
+# broken invariant or fails in this library's code (fuzz/triage.py) fails
+# the run.
+status=0
+for target in text bytecode; do
+  mode=()
+  [ "$target" = bytecode ] && mode=(-fork=1 -ignore_ooms=1 -ignore_crashes=1 -ignore_timeouts=1)
+  artifacts="$build/fuzz-artifacts/$target"
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts"
+  "$build/bin/nexil-fuzz-$target" "${mode[@]}" "$corpus/$target" \
+    -max_total_time="$seconds" -max_len=16384 -timeout=30 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" > "$artifacts.log" 2>&1 || true
+  echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
+  for input in "$artifacts"/*; do
+    [ -f "$input" ] || continue
+    report=$("$build/bin/nexil-fuzz-$target" -timeout=30 "$input" 2>&1 || true)
+    if [ "$(python3 fuzz/triage.py <<<"$report")" = library ]; then
+      echo "failure in this library: $input"
+      head -n 60 <<<"$report"
+      status=1
+    else
+      echo "failure inside MLIR itself, not counted: $input"
+      grep -m1 -E "ERROR" <<<"$report" || true
+    fi
+  done
+done
+exit "$status"
