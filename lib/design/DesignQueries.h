@@ -80,6 +80,31 @@ std::optional<Direction>
 getReferencedPortDirection(mlir::Operation *cell, unsigned index,
                            mlir::SymbolTableCollection &tables);
 
+/// The same, read from `definition`, the symbol the cell refers to: a
+/// component for an instance, an `hw` external module for a primitive; none
+/// for a definition of another kind or without such a port.
+std::optional<Direction>
+getReferencedPortDirection(mlir::Operation *cell, unsigned index,
+                           mlir::Operation *definition);
+
+/// The symbol that an instance or a primitive refers to in the nearest
+/// builtin module around it: through `tables` when given, otherwise by one
+/// scan of the module's body (MLIR's `SymbolTable::lookupSymbolIn`). Null
+/// for other operations, without a module, or when no symbol bears the name.
+mlir::Operation *
+lookupReferencedSymbol(mlir::Operation *cell,
+                       mlir::SymbolTableCollection *tables = nullptr);
+
+/// Finds the symbol that an instance or a primitive refers to.
+using ReferenceLookup =
+    llvm::function_ref<mlir::Operation *(mlir::Operation *cell)>;
+
+/// `verifyPortDirection` with the definitions of instances and primitives
+/// found by `lookup`.
+mlir::LogicalResult verifyPortDirection(mlir::Operation *op, mlir::Value port,
+                                        bool isDestination,
+                                        ReferenceLookup lookup);
+
 /// Adds a body region with its one empty block to `state`.
 void buildBodyRegion(mlir::OperationState &state);
 
