@@ -31,6 +31,12 @@ WiresOp getEnclosingWires(mlir::Operation *op);
 mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
                              mlir::SymbolTableCollection *tables = nullptr);
 
+/// The first operation directly in the body of `module` whose "sym_name" is
+/// `name`, as MLIR's `SymbolTable::lookupSymbolIn` finds it, by one scan
+/// that reads components' names directly; null when there is none.
+mlir::Operation *lookupModuleSymbol(mlir::ModuleOp module,
+                                    mlir::StringAttr name);
+
 /// Adds to `names` the root reference of every symbol reference held by an
 /// operation at any depth in the body of `control`, inherent attributes
 /// included. One walk answers "is this group used" for all groups.

@@ -34,7 +34,7 @@ static Operation *lookupModuleSymbol(Operation *cell, StringAttr name) {
   ModuleOp module = getEnclosingModule(cell);
   if (!module || !name)
     return nullptr;
-  return SymbolTable::lookupSymbolIn(module, name);
+  return design::lookupModuleSymbol(module, name);
 }
 
 /// The root of a flat symbol reference; null for a missing reference.
@@ -180,7 +180,7 @@ Operation *design::lookupReferencedSymbol(Operation *cell,
   if (!module || !name)
     return nullptr;
   return tables ? tables->lookupSymbolIn(module, name)
-                : SymbolTable::lookupSymbolIn(module, name);
+                : design::lookupModuleSymbol(module, name);
 }
 
 std::optional<Direction>
