@@ -438,9 +438,11 @@ void PrimitiveOp::print(OpAsmPrinter &printer) {
   printer << " of ";
   printer.printAttributeWithoutType(getPrimitiveNameAttr());
   printParameterList(printer, *this, getParametersAttr());
+  // The inherent attributes print apart: the discardable ones are the rest.
   printer.printOptionalAttrDict(
-      (*this)->getAttrs(), {getSymNameAttrName(), getPrimitiveNameAttrName(),
-                            getParametersAttrName()});
+      (*this)->getDiscardableAttrDictionary().getValue(),
+      {getSymNameAttrName(), getPrimitiveNameAttrName(),
+       getParametersAttrName()});
   if (getNumResults() == 0)
     return;
   printer << " : ";
