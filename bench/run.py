@@ -78,6 +78,18 @@ def write_design(directory, size, groups, nexil_opt):
     return custom, generic, ops
 
 
+def startup(args, directory):
+    """The median wall seconds of each mode on an empty module: the fixed
+    cost of starting the tool, taken off for the net time per operation."""
+    empty = os.path.join(directory, "empty.mlir")
+    with open(empty, "w") as f:
+        f.write("module {\n}\n")
+    cmds = commands(args.nexil_opt, args.mlir_opt, empty, empty)
+    return {mode: statistics.median(measure(cmds[mode])[0]
+                                    for _ in range(args.runs))
+            for mode in MODES}
+
+
 def bench_size(args, directory, size):
     custom, generic, ops = write_design(directory, size, args.groups,
                                         args.nexil_opt)
@@ -96,6 +108,11 @@ def bench_size(args, directory, size):
         for mode in MODES
     }
     return ops, median
+
+
+def net(medians, base, mode, ops):
+    """Microseconds per operation without the start-up time."""
+    return max(medians[mode][0] - base[mode], 0.0) / ops * 1e6
 
 
 def main():
@@ -127,13 +144,17 @@ def main():
     head = (f"{'ops':>8} {'comps':>5} |" +
             "".join(f" {m + ' s':>7} {m + ' MiB':>7} |" for m in MODES) +
             f" {'a/c':>5} {'a/c mem':>7} {'d/a':>5} |"
-            f" {'a us/op':>7} {'b us/op':>7}")
-    print(head)
-    print("-" * len(head))
+            f" {'a us/op':>7} {'b us/op':>7} {'a net':>7} {'b net':>7}")
     rows = {}
     with tempfile.TemporaryDirectory() as tmp:
         directory = args.keep or tmp
         os.makedirs(directory, exist_ok=True)
+        base = startup(args, directory)
+        print("start-up on an empty module (s): " +
+              ", ".join(f"({m}) {base[m]:.3f}" for m in MODES) +
+              "; 'net' time per operation leaves it out")
+        print(head)
+        print("-" * len(head))
         for size in sizes:
             ops, m = bench_size(args, directory, size)
             rows[size] = (ops, m)
@@ -145,10 +166,13 @@ def main():
                   f" {m['a'][1] / m['c'][1]:>7.2f}"
                   f" {m['d'][0] / m['a'][0]:>5.2f} |"
                   f" {m['a'][0] / ops * 1e6:>7.3f}"
-                  f" {m['b'][0] / ops * 1e6:>7.3f}", flush=True)
+                  f" {m['b'][0] / ops * 1e6:>7.3f}"
+                  f" {net(m, base, 'a', ops):>7.3f}"
+                  f" {net(m, base, 'b', ops):>7.3f}", flush=True)
 
     print()
-    print("targets (at the sizes measured of 10^4, 10^5, 10^6 operations):")
+    print("targets (ratios at 10^5 and 10^6 operations; time per operation"
+          " compares 10^6 with 10^4):")
     for size in (100000, 1000000):
         if size in rows:
             _, m = rows[size]
@@ -160,8 +184,10 @@ def main():
         (small_ops, small), (large_ops, large) = rows[10000], rows[1000000]
         for mode in ("a", "b"):
             ratio = (large[mode][0] / large_ops) / (small[mode][0] / small_ops)
-            print(f"  ({mode}) time/op at 10^6 over 10^4: {ratio:.2f}"
-                  " (target <= 1.3)")
+            net_ratio = (net(large, base, mode, large_ops) /
+                         net(small, base, mode, small_ops))
+            print(f"  ({mode}) time/op at 10^6 over 10^4: {ratio:.2f}, "
+                  f"net of start-up {net_ratio:.2f} (target <= 1.3)")
 
 
 if __name__ == "__main__":
