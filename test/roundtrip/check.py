@@ -23,34 +23,30 @@ def run(opt, args, data):
     return proc.returncode, proc.stdout, proc.stderr
 
 
+def read_back(opt, flags, data, form):
+    """Writes `data` in `form` (extra flags) and reads it back as custom text;
+    returns the text, or None with the error."""
+    rc, written, err = run(opt, flags + form, data)
+    if rc == 0:
+        rc, text, err = run(opt, flags, written)
+    return (text, "") if rc == 0 else (None, err.decode())
+
+
 def check_chunk(opt, flags, name, text):
-    data = text.encode()
-    rc, custom, _ = run(opt, flags, data)
+    rc, custom, _ = run(opt, flags, text.encode())
     if rc != 0:
         return None  # Does not verify: a diagnostic test.
     failures = []
-    rc, again, err = run(opt, flags, custom)
-    if rc != 0 or again != custom:
-        failures.append("custom print does not read back to itself" +
-                        (": " + err.decode() if rc else ""))
-    rc, generic, err = run(opt, flags + ["-mlir-print-op-generic"], data)
-    if rc == 0:
-        rc, fromgeneric, err = run(opt, flags, generic)
-    if rc != 0 or fromgeneric != custom:
-        failures.append("generic form does not read back to the custom print"
-                        + (": " + err.decode() if rc else ""))
-    rc, bytecode, err = run(opt, flags + ["-emit-bytecode"], data)
-    if rc == 0:
-        rc, frombytecode, err = run(opt, flags, bytecode)
-    if rc != 0 or frombytecode != custom:
-        failures.append("bytecode does not read back to the custom print" +
-                        (": " + err.decode() if rc else ""))
-    rc, canonical, err = run(opt, flags + ["-canonicalize"], data)
-    if rc == 0:
-        rc, _, err = run(opt, flags, canonical)
-    if rc != 0:
-        failures.append("canonicalized output does not verify: " +
-                        err.decode())
+    for what, form in [("custom print", []),
+                       ("generic form", ["-mlir-print-op-generic"]),
+                       ("bytecode", ["-emit-bytecode"])]:
+        back, err = read_back(opt, flags, custom, form)
+        if back != custom:
+            failures.append(f"{what} does not read back to the custom print"
+                            + (": " + err if err else ""))
+    back, err = read_back(opt, flags, custom, ["-canonicalize"])
+    if back is None:
+        failures.append("canonicalized output does not verify: " + err)
     return [f"{name}: {failure}" for failure in failures]
 
 
