@@ -326,7 +326,7 @@ SMALL = [
     ("one-component", 1, 1),
     ("two-components", 2, 2),
     ("three-components", 3, 5),
-    ("wide-program", 1, 12),
+    ("wide-program", 1, 20),
 ]
 
 
