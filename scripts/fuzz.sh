@@ -65,15 +65,20 @@ for target in text bytecode; do
   echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
   for input in "$artifacts"/*; do
     [ -f "$input" ] || continue
-    report=$("$build/bin/nexil-fuzz-$target" -timeout=30 "$input" 2>&1 || true)
-    if [ "$(python3 fuzz/triage.py <<<"$report")" = library ]; then
-      echo "failure in this library: $input"
-      head -n 60 <<<"$report"
-      status=1
-    else
-      echo "failure inside MLIR itself, not counted: $input"
-      grep -m1 -E "ERROR" <<<"$report" || true
-    fi
+    # A full stack for allocations too, so that triage sees who asked.
+    report=$(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+      "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+    case "$(python3 fuzz/triage.py <<<"$report")" in
+      library)
+        echo "failure in this library: $input"
+        head -n 60 <<<"$report"
+        status=1 ;;
+      mlir)
+        echo "failure inside MLIR itself, not counted: $input"
+        grep -m1 -E "ERROR" <<<"$report" || true ;;
+      none)
+        echo "does not fail when run alone, not counted: $input" ;;
+    esac
   done
 done
 exit "$status"
