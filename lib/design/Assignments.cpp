@@ -51,10 +51,10 @@ static std::optional<Direction> getComponentPortDirection(BlockArgument arg) {
 /// describes no ports, and its own symbol check reports that.
 static std::optional<Direction>
 getCellPortDirection(CellInterface cell, OpResult port,
-                     SymbolTableCollection *tables) {
-  if (tables && isa<InstanceOp, PrimitiveOp>(cell))
+                     design::ReferenceLookup lookup) {
+  if (lookup && isa<InstanceOp, PrimitiveOp>(cell))
     return design::getReferencedPortDirection(cell, port.getResultNumber(),
-                                              *tables);
+                                              lookup(cell));
   SmallVector<Direction> directions = cell.portDirections();
   unsigned index = port.getResultNumber();
   if (index >= directions.size())
@@ -65,12 +65,22 @@ getCellPortDirection(CellInterface cell, OpResult port,
 LogicalResult design::verifyPortDirection(Operation *op, Value port,
                                           bool isDestination,
                                           SymbolTableCollection *tables) {
+  if (!tables)
+    return verifyPortDirection(op, port, isDestination, ReferenceLookup());
+  return verifyPortDirection(op, port, isDestination, [&](Operation *cell) {
+    return lookupReferencedSymbol(cell, tables);
+  });
+}
+
+LogicalResult design::verifyPortDirection(Operation *op, Value port,
+                                          bool isDestination,
+                                          ReferenceLookup lookup) {
   bool isComponentPort = isa<BlockArgument>(port);
   std::optional<Direction> dir;
   if (auto arg = dyn_cast<BlockArgument>(port))
     dir = getComponentPortDirection(arg);
   else if (auto cell = port.getDefiningOp<CellInterface>())
-    dir = getCellPortDirection(cell, cast<OpResult>(port), tables);
+    dir = getCellPortDirection(cell, cast<OpResult>(port), lookup);
   // Neither a component port nor a cell port: outside this check.
   if (!dir)
     return success();

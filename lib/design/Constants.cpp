@@ -117,8 +117,10 @@ void ConstantOp::print(OpAsmPrinter &printer) {
   printer << " <";
   printer.printAttribute(getValueAttr());
   printer << '>';
-  printer.printOptionalAttrDict((*this)->getAttrs(),
-                                {getSymNameAttrName(), getValueAttrName()});
+  // Both inherent attributes print apart: the discardable ones are the rest.
+  printer.printOptionalAttrDict(
+      (*this)->getDiscardableAttrDictionary().getValue(),
+      {getSymNameAttrName(), getValueAttrName()});
   printer << " : ";
   printer.printType(getOperation()->getResult(0).getType());
 }

@@ -69,6 +69,24 @@ static void forEachReferencedRoot(Operation *op,
       [&](SymbolRefAttr ref) { fn(ref.getRootReference()); });
 }
 
+Operation *design::lookupModuleSymbol(ModuleOp module, StringAttr name) {
+  Region &body = module->getRegion(0);
+  if (!name || body.empty())
+    return nullptr;
+  StringAttr symName =
+      StringAttr::get(module->getContext(), SymbolTable::getSymbolAttrName());
+  for (Operation &op : body.front()) {
+    // A component keeps its name among its discardable attributes: read it
+    // there, past the inherent-attribute lookup that finds nothing.
+    Attribute opName = isa<ComponentOp, CombComponentOp>(op)
+                           ? op.getDiscardableAttr(symName)
+                           : op.getAttr(symName);
+    if (opName == name)
+      return &op;
+  }
+  return nullptr;
+}
+
 void design::collectReferencedSymbols(ControlOp control,
                                       llvm::DenseSet<StringAttr> &names) {
   if (!control || control->getNumRegions() != 1)

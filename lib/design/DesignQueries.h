@@ -31,6 +31,12 @@ WiresOp getEnclosingWires(mlir::Operation *op);
 mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
                              mlir::SymbolTableCollection *tables = nullptr);
 
+/// The first operation directly in the body of `module` whose "sym_name" is
+/// `name`, as MLIR's `SymbolTable::lookupSymbolIn` finds it, by one scan
+/// that reads components' names directly; null when there is none.
+mlir::Operation *lookupModuleSymbol(mlir::ModuleOp module,
+                                    mlir::StringAttr name);
+
 /// Adds to `names` the root reference of every symbol reference held by an
 /// operation at any depth in the body of `control`, inherent attributes
 /// included. One walk answers "is this group used" for all groups.
@@ -79,6 +85,31 @@ mlir::LogicalResult verifyAssignment(AssignOp assign,
 std::optional<Direction>
 getReferencedPortDirection(mlir::Operation *cell, unsigned index,
                            mlir::SymbolTableCollection &tables);
+
+/// The same, read from `definition`, the symbol the cell refers to: a
+/// component for an instance, an `hw` external module for a primitive; none
+/// for a definition of another kind or without such a port.
+std::optional<Direction>
+getReferencedPortDirection(mlir::Operation *cell, unsigned index,
+                           mlir::Operation *definition);
+
+/// The symbol that an instance or a primitive refers to in the nearest
+/// builtin module around it: through `tables` when given, otherwise by one
+/// scan of the module's body (MLIR's `SymbolTable::lookupSymbolIn`). Null
+/// for other operations, without a module, or when no symbol bears the name.
+mlir::Operation *
+lookupReferencedSymbol(mlir::Operation *cell,
+                       mlir::SymbolTableCollection *tables = nullptr);
+
+/// Finds the symbol that an instance or a primitive refers to.
+using ReferenceLookup =
+    llvm::function_ref<mlir::Operation *(mlir::Operation *cell)>;
+
+/// `verifyPortDirection` with the definitions of instances and primitives
+/// found by `lookup`.
+mlir::LogicalResult verifyPortDirection(mlir::Operation *op, mlir::Value port,
+                                        bool isDestination,
+                                        ReferenceLookup lookup);
 
 /// Adds a body region with its one empty block to `state`.
 void buildBodyRegion(mlir::OperationState &state);

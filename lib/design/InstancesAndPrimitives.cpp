@@ -34,7 +34,7 @@ static Operation *lookupModuleSymbol(Operation *cell, StringAttr name) {
   ModuleOp module = getEnclosingModule(cell);
   if (!module || !name)
     return nullptr;
-  return SymbolTable::lookupSymbolIn(module, name);
+  return design::lookupModuleSymbol(module, name);
 }
 
 /// The root of a flat symbol reference; null for a missing reference.
@@ -169,15 +169,31 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &tables) {
 // Primitives
 //===----------------------------------------------------------------------===//
 
+Operation *design::lookupReferencedSymbol(Operation *cell,
+                                          SymbolTableCollection *tables) {
+  StringAttr name;
+  if (auto instance = dyn_cast<InstanceOp>(cell))
+    name = getRootOf(instance.getProperties().componentName);
+  else if (auto primitive = dyn_cast<PrimitiveOp>(cell))
+    name = getRootOf(primitive.getProperties().primitiveName);
+  ModuleOp module = getEnclosingModule(cell);
+  if (!module || !name)
+    return nullptr;
+  return tables ? tables->lookupSymbolIn(module, name)
+                : design::lookupModuleSymbol(module, name);
+}
+
 std::optional<Direction>
 design::getReferencedPortDirection(Operation *cell, unsigned index,
                                    SymbolTableCollection &tables) {
-  ModuleOp module = getEnclosingModule(cell);
-  if (!module)
-    return std::nullopt;
-  if (auto instance = dyn_cast<InstanceOp>(cell)) {
-    Operation *definition = tables.lookupSymbolIn(
-        module, getRootOf(instance.getProperties().componentName));
+  return getReferencedPortDirection(cell, index,
+                                    lookupReferencedSymbol(cell, &tables));
+}
+
+std::optional<Direction>
+design::getReferencedPortDirection(Operation *cell, unsigned index,
+                                   Operation *definition) {
+  if (isa<InstanceOp>(cell)) {
     // The packed directions answer without building the port records.
     IntegerAttr directions;
     if (auto component = dyn_cast_or_null<ComponentOp>(definition))
@@ -188,15 +204,10 @@ design::getReferencedPortDirection(Operation *cell, unsigned index,
       return std::nullopt;
     return direction::get(directions.getValue()[index]);
   }
-  auto primitive = dyn_cast<PrimitiveOp>(cell);
-  if (!primitive)
+  auto module = dyn_cast_or_null<hw::HWModuleExternOp>(definition);
+  if (!isa<PrimitiveOp>(cell) || !module)
     return std::nullopt;
-  auto definition =
-      dyn_cast_or_null<hw::HWModuleExternOp>(tables.lookupSymbolIn(
-          module, getRootOf(primitive.getProperties().primitiveName)));
-  if (!definition)
-    return std::nullopt;
-  SmallVector<hw::PortInfo> ports = definition.getPortList();
+  SmallVector<hw::PortInfo> ports = module.getPortList();
   if (index >= ports.size())
     return std::nullopt;
   return convertHWDirectionToNexil(ports[index].dir);
@@ -427,9 +438,11 @@ void PrimitiveOp::print(OpAsmPrinter &printer) {
   printer << " of ";
   printer.printAttributeWithoutType(getPrimitiveNameAttr());
   printParameterList(printer, *this, getParametersAttr());
+  // The inherent attributes print apart: the discardable ones are the rest.
   printer.printOptionalAttrDict(
-      (*this)->getAttrs(), {getSymNameAttrName(), getPrimitiveNameAttrName(),
-                            getParametersAttrName()});
+      (*this)->getDiscardableAttrDictionary().getValue(),
+      {getSymNameAttrName(), getPrimitiveNameAttrName(),
+       getParametersAttrName()});
   if (getNumResults() == 0)
     return;
   printer << " : ";

@@ -153,20 +153,6 @@ static Value getFixedGoDone(Operation *cell, bool go) {
   return index < cell->getNumResults() ? cell->getResult(index) : Value();
 }
 
-/// The definition named `name` in the builtin module around `cell`, looked
-/// up through `tables` when given.
-template <typename OpTy>
-static OpTy lookupDefinition(Operation *cell, FlatSymbolRefAttr name,
-                             SymbolTableCollection *tables) {
-  auto module = cell->getParentOfType<ModuleOp>();
-  if (!module || !name)
-    return {};
-  StringAttr root = name.getAttr();
-  return dyn_cast_or_null<OpTy>(
-      tables ? tables->lookupSymbolIn(module, root)
-             : SymbolTable::lookupSymbolIn(module, root));
-}
-
 /// Whether `dict` holds an entry named `marker`.
 static bool hasMarker(DictionaryAttr dict, StringRef marker) {
   return dict && dict.contains(marker);
@@ -193,22 +179,20 @@ static SmallVector<size_t> getMarkedPrimitivePorts(hw::HWModuleExternOp module,
   return positions;
 }
 
-/// The go (done) port of an instance or primitive: the result for the last
-/// port of its definition that carries the marker.
-static Value getMarkedGoDone(Operation *cell, bool go,
-                             SymbolTableCollection *tables) {
+/// The go (done) port of an instance or primitive whose referenced symbol is
+/// `definition`: the result for the last port of the definition that carries
+/// the marker.
+static Value getMarkedGoDone(Operation *cell, bool go, Operation *definition) {
   SmallVector<size_t> positions;
-  if (auto instance = dyn_cast<InstanceOp>(cell)) {
-    auto component = lookupDefinition<ComponentInterface>(
-        cell, instance.getComponentNameAttr(), tables);
+  if (isa<InstanceOp>(cell)) {
+    auto component = dyn_cast_or_null<ComponentInterface>(definition);
     if (!component)
       return {};
     for (auto [index, port] : llvm::enumerate(component.getPortInfo()))
       if (port.hasAttribute(getComponentMarker(go)))
         positions.push_back(index);
-  } else if (auto primitive = dyn_cast<PrimitiveOp>(cell)) {
-    auto module = lookupDefinition<hw::HWModuleExternOp>(
-        cell, primitive.getPrimitiveNameAttr(), tables);
+  } else if (isa<PrimitiveOp>(cell)) {
+    auto module = dyn_cast_or_null<hw::HWModuleExternOp>(definition);
     if (!module)
       return {};
     positions = getMarkedPrimitivePorts(module, go);
@@ -220,23 +204,27 @@ static Value getMarkedGoDone(Operation *cell, bool go,
   return found;
 }
 
-/// The go (done) port of `cell`, looked up through `tables` when given.
-static Value getGoDoneValue(Operation *cell, bool go,
-                            SymbolTableCollection *tables) {
+/// The go (done) port of `cell`; `definition` is the symbol it refers to
+/// when it is an instance or a primitive.
+static Value getGoDoneValue(Operation *cell, bool go, Operation *definition) {
   if (!cell)
     return {};
   if (hasFixedGoDone(cell))
     return getFixedGoDone(cell, go);
-  return getMarkedGoDone(cell, go, tables);
+  return getMarkedGoDone(cell, go, definition);
 }
 
-Value InvokeOp::getInstGoValue() {
-  return getGoDoneValue(lookupInvokedCell(*this, nullptr), true, nullptr);
+/// The go (done) port of the cell that `op` invokes.
+static Value getInvokedGoDone(InvokeOp op, bool go) {
+  Operation *cell = lookupInvokedCell(op, nullptr);
+  if (!cell)
+    return {};
+  return getGoDoneValue(cell, go, design::lookupReferencedSymbol(cell));
 }
 
-Value InvokeOp::getInstDoneValue() {
-  return getGoDoneValue(lookupInvokedCell(*this, nullptr), false, nullptr);
-}
+Value InvokeOp::getInstGoValue() { return getInvokedGoDone(*this, true); }
+
+Value InvokeOp::getInstDoneValue() { return getInvokedGoDone(*this, false); }
 
 //===----------------------------------------------------------------------===//
 // Verification
@@ -254,13 +242,13 @@ static int64_t getHwModuleExtGoOrDonePortNumber(hw::HWModuleExternOp &module,
   });
 }
 
-/// The number of ports of `cell` marked go and done; a cell invocable
-/// through markers has exactly one of each.
-static std::pair<int64_t, int64_t>
-getGoDoneCounts(Operation *cell, SymbolTableCollection &tables) {
-  if (auto instance = dyn_cast<InstanceOp>(cell)) {
-    auto component = lookupDefinition<ComponentInterface>(
-        cell, instance.getComponentNameAttr(), &tables);
+/// The number of ports of `cell` marked go and done, read from `definition`,
+/// the symbol it refers to; a cell invocable through markers has exactly one
+/// of each.
+static std::pair<int64_t, int64_t> getGoDoneCounts(Operation *cell,
+                                                   Operation *definition) {
+  if (isa<InstanceOp>(cell)) {
+    auto component = dyn_cast_or_null<ComponentInterface>(definition);
     if (!component)
       return {0, 0};
     SmallVector<PortInfo> ports = component.getPortInfo();
@@ -271,9 +259,8 @@ getGoDoneCounts(Operation *cell, SymbolTableCollection &tables) {
     };
     return {count(true), count(false)};
   }
-  if (auto primitive = dyn_cast<PrimitiveOp>(cell)) {
-    auto module = lookupDefinition<hw::HWModuleExternOp>(
-        cell, primitive.getPrimitiveNameAttr(), &tables);
+  if (isa<PrimitiveOp>(cell)) {
+    auto module = dyn_cast_or_null<hw::HWModuleExternOp>(definition);
     if (!module)
       return {0, 0};
     return {getHwModuleExtGoOrDonePortNumber(module, true),
@@ -343,16 +330,23 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
                          << "' has zero input and output port connections "
                             "and has no passing-by-reference cells; expected "
                             "at least one.";
+  // The definition of an invoked instance or primitive, found by one scan
+  // of the module: `tables` serve this control section only, and tabling
+  // the module's symbols here would cost the whole module per component.
+  Operation *definition = design::lookupReferencedSymbol(cell);
+  auto lookup = [&](Operation *other) {
+    return other == cell ? definition : design::lookupReferencedSymbol(other);
+  };
   if (!hasFixedGoDone(cell)) {
-    auto [goCount, doneCount] = getGoDoneCounts(cell, tables);
+    auto [goCount, doneCount] = getGoDoneCounts(cell, definition);
     if (goCount != 1 || doneCount != 1)
       return emitOpError() << "'@" << callee << "'"
                            << " is a combinational component and cannot be "
                               "invoked, which must have single go port and "
                               "single done port.";
   }
-  Value go = getGoDoneValue(cell, true, &tables);
-  Value done = getGoDoneValue(cell, false, &tables);
+  Value go = getGoDoneValue(cell, true, definition);
+  Value done = getGoDoneValue(cell, false, definition);
 
   ArrayAttr portNames = getPortNames(), inputNames = getInputNames();
   size_t numPairs = std::min({getPorts().size(), getInputs().size(),
@@ -362,7 +356,7 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
     StringRef portName = getNameAt(portNames, i);
     StringRef inputName = getNameAt(inputNames, i);
     if (isPortValue(port) &&
-        failed(design::verifyPortDirection(*this, port, true, &tables)))
+        failed(design::verifyPortDirection(*this, port, true, lookup)))
       return emitOpError() << "'@" << callee << "' has input '" << portName
                            << "', which is a source port. The inputs are "
                               "required to be destination ports.";
@@ -370,7 +364,7 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
       return emitOpError() << "the go or write_en port of '@" << callee
                            << "' cannot appear here.";
     if (isPortValue(input) &&
-        failed(design::verifyPortDirection(*this, input, false, &tables)))
+        failed(design::verifyPortDirection(*this, input, false, lookup)))
       return emitOpError() << "'@" << callee << "' has output '" << inputName
                            << "', which is a destination port. The inputs "
                               "are required to be source ports.";

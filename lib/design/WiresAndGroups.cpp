@@ -145,13 +145,16 @@ static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
   return success();
 }
 
-/// The symbol name, the body and the dictionary without `elided`.
+/// The symbol name, the body and the dictionary without `elided`, which
+/// names every inherent attribute of the group: the discardable attributes
+/// alone then give that text without building the full attribute list.
 static void printGroupTail(OpAsmPrinter &printer, Operation *op,
                            StringAttr name, ArrayRef<StringRef> elided) {
   printer << ' ';
   printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
   printBodyRegion(printer, op);
-  printer.printOptionalAttrDict(op->getAttrs(), elided);
+  printer.printOptionalAttrDict(op->getDiscardableAttrDictionary().getValue(),
+                                elided);
 }
 
 ParseResult GroupOp::parse(OpAsmParser &parser, OperationState &state) {

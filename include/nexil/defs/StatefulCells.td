@@ -38,8 +38,17 @@ class Nexil_StatefulCellOp<string mnemonic, list<Trait> traits = []>
       $_state.addTypes(resultTypes);
     }]>
   ];
-  let assemblyFormat =
-      "custom<CellSymbolName>($sym_name) attr-dict `:` type(results)";
+  // `@name attr-dict : types`, as `parseNamedCell` reads it.
+  let hasCustomAssemblyFormat = 1;
+  let extraClassDefinition = [{
+    ::mlir::ParseResult $cppClass::parse(::mlir::OpAsmParser &parser,
+                                         ::mlir::OperationState &result) {
+      return parseNamedCell<$cppClass>(parser, result);
+    }
+    void $cppClass::print(::mlir::OpAsmPrinter &printer) {
+      printNamedCell(printer, *this, getSymNameAttr());
+    }
+  }];
 }
 
 //===----------------------------------------------------------------------===//
