@@ -40,10 +40,8 @@ for directory, _, files in sorted(os.walk("test")):
                     out.write(proc.stdout)
             n += 1
 PY
-for extra in bench/*.py; do
-  [ -f "$extra" ] || continue
-  python3 "$extra" --emit-small "$corpus/text" 2>/dev/null || true
-done
+# And the benchmark generator's small whole designs.
+python3 bench/generate.py --emit-small "$corpus/text"
 
 # MLIR's bytecode reader trusts the counts a file claims: a mutated count
 # can make it reserve gigabytes or abort in a SmallVector before any hook of
