@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Tells whether a fuzz target's failure report lies in this library.
 
-Reads the report on standard input and prints "library", "mlir" or "none"
-(the input ran without failing this time). A broken invariant is the
+Reads the report on standard input and prints "library", "mlir", "none"
+(the input ran without failing this time) or "unknown" (no frame of the
+report has a name to tell by). A broken invariant is the
 library's. Otherwise the innermost frame of the
 stack, past the sanitizer and fuzzer runtime, libc and LLVM's support
 library, decides: code of libMLIR (or MLIR's header templates) is MLIR's
@@ -42,8 +43,7 @@ def classify(report):
         if "libMLIR" in module or symbol.startswith("mlir::"):
             return "mlir"
         return "library"
-    # No stack at all (a leak report lists its own): count it.
-    return "library"
+    return "unknown"
 
 
 if __name__ == "__main__":

@@ -76,6 +76,9 @@ for target in text bytecode; do
         grep -m1 -E "ERROR" <<<"$report" || true ;;
       none)
         echo "does not fail when run alone, not counted: $input" ;;
+      unknown)
+        echo "failure without a named frame, not counted: $input"
+        grep -m1 -E "ERROR" <<<"$report" || true ;;
     esac
   done
 done
