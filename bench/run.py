@@ -16,7 +16,8 @@ median wall time and the median peak resident memory of:
 
 It prints one table row per size, the ratios (a)/(c) of time and of memory,
 (d)/(a), the time per operation of (a) and (b), and a closing comparison
-with the targets. Run by hand (it is not part of the test suite):
+with the targets. Run by hand (it is not part of the test suite), after a
+Release build (scripts/setup.sh):
 
     python3 bench/run.py [--sizes 1000,10000,100000,1000000] [--runs 5]
                          [--groups 8] [--keep DIR]
@@ -51,7 +52,8 @@ def commands(nexil_opt, mlir_opt, custom, generic):
 
 
 def measure(command):
-    """Wall seconds and peak resident memory (MiB) of one run."""
+    """Wall seconds, peak resident memory (MiB) and processor seconds (user
+    and system) of one run."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
@@ -63,7 +65,7 @@ def measure(command):
     if process.returncode != 0:
         sys.exit(f"failed ({process.returncode}): {' '.join(command)}\n"
                  f"{stderr.decode(errors='replace')[:4000]}")
-    return seconds, usage.ru_maxrss / 1024.0
+    return seconds, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime
 
 
 def write_design(directory, size, groups, nexil_opt):
@@ -103,8 +105,8 @@ def bench_size(args, directory, size):
         for mode in MODES:
             samples[mode].append(measure(cmds[mode]))
     median = {
-        mode: (statistics.median(s for s, _ in samples[mode]),
-               statistics.median(m for _, m in samples[mode]))
+        mode: tuple(statistics.median(sample[i] for sample in samples[mode])
+                    for i in range(3))
         for mode in MODES
     }
     return ops, median
@@ -133,17 +135,20 @@ def main():
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
 
-    for tool in (args.nexil_opt, args.mlir_opt):
-        if not os.access(tool, os.X_OK):
-            sys.exit(f"not found: {tool}")
+    if not os.access(args.nexil_opt, os.X_OK):
+        sys.exit(f"not found: {args.nexil_opt}; build it first with "
+                 "scripts/setup.sh (a Release build into build/)")
+    if not os.access(args.mlir_opt, os.X_OK):
+        sys.exit(f"not found: {args.mlir_opt} (Debian's mlir-22-tools)")
 
     print(f"cores: {os.cpu_count()}; median of {args.runs} runs; "
           f"{args.groups} plain groups per component")
     print("(a) nexil-opt  (b) nexil-opt -canonicalize  (c) mlir-opt generic "
-          "(floor)  (d) nexil-opt with threads")
+          "(floor)  (d) nexil-opt with threads; s: wall seconds, cpu: processor "
+          "seconds")
     head = (f"{'ops':>8} {'comps':>5} |" +
             "".join(f" {m + ' s':>7} {m + ' MiB':>7} |" for m in MODES) +
-            f" {'a/c':>5} {'a/c mem':>7} {'d/a':>5} |"
+            f" {'a/c':>5} {'a/c cpu':>7} {'a/c mem':>7} {'d/a':>5} |"
             f" {'a us/op':>7} {'b us/op':>7} {'a net':>7} {'b net':>7}")
     rows = {}
     with tempfile.TemporaryDirectory() as tmp:
@@ -163,6 +168,7 @@ def main():
                   "".join(f" {m[x][0]:>7.3f} {m[x][1]:>7.1f} |"
                           for x in MODES) +
                   f" {m['a'][0] / m['c'][0]:>5.2f}"
+                  f" {m['a'][2] / m['c'][2]:>7.2f}"
                   f" {m['a'][1] / m['c'][1]:>7.2f}"
                   f" {m['d'][0] / m['a'][0]:>5.2f} |"
                   f" {m['a'][0] / ops * 1e6:>7.3f}"
@@ -177,6 +183,7 @@ def main():
         if size in rows:
             _, m = rows[size]
             print(f"  {size:>7} ops: (a)/(c) time {m['a'][0] / m['c'][0]:.2f}"
+                  f" (processor time {m['a'][2] / m['c'][2]:.2f})"
                   f" (target <= 1.5, aim 1.25); (a)/(c) peak memory "
                   f"{m['a'][1] / m['c'][1]:.2f} (target <= 1.5); (a)/(d) "
                   f"{m['a'][0] / m['d'][0]:.2f} (target >= 3 on 8+ cores)")
