@@ -60,8 +60,26 @@ static OwningOpRef<ModuleOp> reparse(MLIRContext &context, StringRef text,
   return module;
 }
 
+/// Whether an attribute dictionary of `module` names one key twice. MLIR's
+/// bytecode reader builds such dictionaries, which no text can express and
+/// the verifier does not reject; they are the reader's fault, not this
+/// library's.
+static bool hasDuplicateKeys(ModuleOp module) {
+  bool duplicate = false;
+  auto check = [&](DictionaryAttr dict) {
+    for (size_t i = 1; i < dict.size() && !duplicate; ++i)
+      duplicate =
+          dict.getValue()[i - 1].getName() == dict.getValue()[i].getName();
+  };
+  module->walk([&](Operation *op) {
+    op->getAttrDictionary().walk(check);
+    check(op->getAttrDictionary());
+  });
+  return duplicate;
+}
+
 void nexil_fuzz::checkParsed(MLIRContext &context, ModuleOp module) {
-  if (failed(verify(module)))
+  if (failed(verify(module)) || hasDuplicateKeys(module))
     return;
   std::string custom = print(module);
 

@@ -40,10 +40,8 @@ for directory, _, files in sorted(os.walk("test")):
                     out.write(proc.stdout)
             n += 1
 PY
-for extra in bench/*.py; do
-  [ -f "$extra" ] || continue
-  python3 "$extra" --emit-small "$corpus/text" 2>/dev/null || true
-done
+# And the benchmark generator's small whole designs.
+python3 bench/generate.py --emit-small "$corpus/text"
 
 # MLIR's bytecode reader trusts the counts a file claims: a mutated count
 # can make it reserve gigabytes or abort in a SmallVector before any hook of
@@ -65,15 +63,23 @@ for target in text bytecode; do
   echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
   for input in "$artifacts"/*; do
     [ -f "$input" ] || continue
-    report=$("$build/bin/nexil-fuzz-$target" -timeout=30 "$input" 2>&1 || true)
-    if [ "$(python3 fuzz/triage.py <<<"$report")" = library ]; then
-      echo "failure in this library: $input"
-      head -n 60 <<<"$report"
-      status=1
-    else
-      echo "failure inside MLIR itself, not counted: $input"
-      grep -m1 -E "ERROR" <<<"$report" || true
-    fi
+    # A full stack for allocations too, so that triage sees who asked.
+    report=$(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+      "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+    case "$(python3 fuzz/triage.py <<<"$report")" in
+      library)
+        echo "failure in this library: $input"
+        head -n 60 <<<"$report"
+        status=1 ;;
+      mlir)
+        echo "failure inside MLIR itself, not counted: $input"
+        grep -m1 -E "ERROR" <<<"$report" || true ;;
+      none)
+        echo "does not fail when run alone, not counted: $input" ;;
+      unknown)
+        echo "failure without a named frame, not counted: $input"
+        grep -m1 -E "ERROR" <<<"$report" || true ;;
+    esac
   done
 done
 exit "$status"
