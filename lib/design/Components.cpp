@@ -641,7 +641,8 @@ LogicalResult CombComponentOp::verify() {
 //===----------------------------------------------------------------------===//
 
 /// What needs the definitions of the component's instances and primitives:
-/// the assignments to and from their ports, then the references themselves.
+/// the assignments to and from their ports, the invocations of them or with
+/// their ports, then the references themselves.
 /// The builtin module runs this for every component with one collection, so
 /// its symbols are tabled once for the whole design.
 static LogicalResult verifyReferenceCells(Operation *component,
@@ -653,6 +654,15 @@ static LogicalResult verifyReferenceCells(Operation *component,
     WalkResult result = wires.walk([&](AssignOp assign) {
       if (design::touchesReferenceCell(assign) &&
           failed(design::verifyAssignment(assign, &tables)))
+        return WalkResult::interrupt();
+      return WalkResult::advance();
+    });
+    if (result.wasInterrupted())
+      return failure();
+  }
+  for (auto control : body->getOps<ControlOp>()) {
+    WalkResult result = control.walk([&](InvokeOp invoke) {
+      if (failed(design::verifyInvocation(invoke, tables)))
         return WalkResult::interrupt();
       return WalkResult::advance();
     });

@@ -79,6 +79,13 @@ bool touchesReferenceCell(AssignOp assign);
 mlir::LogicalResult verifyAssignment(AssignOp assign,
                                      mlir::SymbolTableCollection *tables);
 
+/// The checks of an invocation that need the definition of an instance or
+/// a primitive, which `InvokeOp::verifySymbolUses` leaves to the component:
+/// the go and done ports and the connections, with the definitions and the
+/// invoked cell looked up through `tables`. Succeeds for other invocations.
+mlir::LogicalResult verifyInvocation(InvokeOp invoke,
+                                     mlir::SymbolTableCollection &tables);
+
 /// The direction of result `index` of an instance or primitive, read from
 /// its definition found through `tables`; none when there is no definition
 /// or it has no such port.

@@ -319,6 +319,73 @@ static StringRef getNameAt(ArrayAttr names, size_t index) {
   return name ? name.getValue() : StringRef();
 }
 
+/// Whether the invocation of `cell` by `op` needs the definition of an
+/// instance or a primitive: it invokes one, or connects one of its ports.
+static bool needsDefinitions(InvokeOp op, Operation *cell) {
+  auto isReferenceCell = [](Operation *other) {
+    return isa_and_nonnull<InstanceOp, PrimitiveOp>(other);
+  };
+  return isReferenceCell(cell) ||
+         llvm::any_of(op->getOperands(), [&](Value value) {
+           return isReferenceCell(value.getDefiningOp());
+         });
+}
+
+/// The checks of `op` past the callee's existence and the connection count,
+/// in their order; `lookup` finds the definitions of instances and
+/// primitives.
+static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
+                                       design::ReferenceLookup lookup) {
+  StringRef callee = op.getCallee();
+  Operation *definition = lookup(cell);
+  if (!hasFixedGoDone(cell)) {
+    auto [goCount, doneCount] = getGoDoneCounts(cell, definition);
+    if (goCount != 1 || doneCount != 1)
+      return op.emitOpError() << "'@" << callee << "'"
+                              << " is a combinational component and cannot "
+                                 "be invoked, which must have single go port "
+                                 "and single done port.";
+  }
+  Value go = getGoDoneValue(cell, true, definition);
+  Value done = getGoDoneValue(cell, false, definition);
+
+  ArrayAttr portNames = op.getPortNames(), inputNames = op.getInputNames();
+  size_t numPairs = std::min({op.getPorts().size(), op.getInputs().size(),
+                              portNames.size(), inputNames.size()});
+  for (size_t i = 0; i < numPairs; ++i) {
+    Value port = op.getPorts()[i], input = op.getInputs()[i];
+    StringRef portName = getNameAt(portNames, i);
+    StringRef inputName = getNameAt(inputNames, i);
+    if (isPortValue(port) &&
+        failed(design::verifyPortDirection(op, port, true, lookup)))
+      return op.emitOpError() << "'@" << callee << "' has input '" << portName
+                              << "', which is a source port. The inputs are "
+                                 "required to be destination ports.";
+    if (go && port == go)
+      return op.emitOpError() << "the go or write_en port of '@" << callee
+                              << "' cannot appear here.";
+    if (isPortValue(input) &&
+        failed(design::verifyPortDirection(op, input, false, lookup)))
+      return op.emitOpError()
+             << "'@" << callee << "' has output '" << inputName
+             << "', which is a destination port. The inputs are required to "
+                "be source ports.";
+    if (design::isCombDialectOp(input.getDefiningOp()))
+      return op.emitOpError() << "'@" << callee << "' has '" << inputName
+                              << "', which is not a port or constant. "
+                                 "Complex logic should be conducted in the "
+                                 "guard.";
+    if (done && input == done)
+      return op.emitOpError() << "the done port of '@" << callee
+                              << "' cannot appear here.";
+    if (port.getDefiningOp() != cell && input.getDefiningOp() != cell)
+      return op.emitOpError()
+             << "the connection " << portName << " = " << inputName
+             << " is not defined as an input port of '@" << callee << "'.";
+  }
+  return success();
+}
+
 LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
   StringRef callee = getCallee();
   Operation *cell = lookupInvokedCell(*this, &tables);
@@ -330,55 +397,21 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
                          << "' has zero input and output port connections "
                             "and has no passing-by-reference cells; expected "
                             "at least one.";
-  // The definition of an invoked instance or primitive, found by one scan
-  // of the module: `tables` serve this control section only, and tabling
-  // the module's symbols here would cost the whole module per component.
-  Operation *definition = design::lookupReferencedSymbol(cell);
-  auto lookup = [&](Operation *other) {
-    return other == cell ? definition : design::lookupReferencedSymbol(other);
-  };
-  if (!hasFixedGoDone(cell)) {
-    auto [goCount, doneCount] = getGoDoneCounts(cell, definition);
-    if (goCount != 1 || doneCount != 1)
-      return emitOpError() << "'@" << callee << "'"
-                           << " is a combinational component and cannot be "
-                              "invoked, which must have single go port and "
-                              "single done port.";
-  }
-  Value go = getGoDoneValue(cell, true, definition);
-  Value done = getGoDoneValue(cell, false, definition);
+  // `tables` serve this control section only: tabling the module's symbols
+  // here would cost the whole module per component. The component finishes
+  // such invocations with one table of the module.
+  if (needsDefinitions(*this, cell))
+    return success();
+  return verifyConnections(*this, cell,
+                           [](Operation *) -> Operation * { return nullptr; });
+}
 
-  ArrayAttr portNames = getPortNames(), inputNames = getInputNames();
-  size_t numPairs = std::min({getPorts().size(), getInputs().size(),
-                              portNames.size(), inputNames.size()});
-  for (size_t i = 0; i < numPairs; ++i) {
-    Value port = getPorts()[i], input = getInputs()[i];
-    StringRef portName = getNameAt(portNames, i);
-    StringRef inputName = getNameAt(inputNames, i);
-    if (isPortValue(port) &&
-        failed(design::verifyPortDirection(*this, port, true, lookup)))
-      return emitOpError() << "'@" << callee << "' has input '" << portName
-                           << "', which is a source port. The inputs are "
-                              "required to be destination ports.";
-    if (go && port == go)
-      return emitOpError() << "the go or write_en port of '@" << callee
-                           << "' cannot appear here.";
-    if (isPortValue(input) &&
-        failed(design::verifyPortDirection(*this, input, false, lookup)))
-      return emitOpError() << "'@" << callee << "' has output '" << inputName
-                           << "', which is a destination port. The inputs "
-                              "are required to be source ports.";
-    if (design::isCombDialectOp(input.getDefiningOp()))
-      return emitOpError() << "'@" << callee << "' has '" << inputName
-                           << "', which is not a port or constant. Complex "
-                              "logic should be conducted in the guard.";
-    if (done && input == done)
-      return emitOpError() << "the done port of '@" << callee
-                           << "' cannot appear here.";
-    if (port.getDefiningOp() != cell && input.getDefiningOp() != cell)
-      return emitOpError() << "the connection " << portName << " = "
-                           << inputName << " is not defined as an input port "
-                           << "of '@" << callee << "'.";
-  }
-  return success();
+LogicalResult design::verifyInvocation(InvokeOp invoke,
+                                       SymbolTableCollection &tables) {
+  Operation *cell = lookupInvokedCell(invoke, &tables);
+  if (!cell || !needsDefinitions(invoke, cell))
+    return success();
+  return verifyConnections(invoke, cell, [&](Operation *other) {
+    return lookupReferencedSymbol(other, &tables);
+  });
 }

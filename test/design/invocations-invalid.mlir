@@ -339,3 +339,26 @@ nexil.component @main(%x: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) 
     nexil.invoke @m(%m.in = %x) -> (i1)
   }
 }
+
+// -----
+
+// A register fed from an instance's input port: the direction is read from
+// the instance's component.
+nexil.component @Adder(%left: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
+  nexil.wires {
+    nexil.assign %out = %left : i32
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+nexil.component @main(%x: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i32, %done: i1 {done}) {
+  %a.left, %a.go, %a.clk, %a.reset, %a.out, %a.done = nexil.instance @a of @Adder : i32, i1, i1, i1, i32, i1
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+  }
+  nexil.control {
+    // expected-error @below {{'nexil.invoke' op has a cell port as the source with the incorrect direction.}}
+    // expected-error @below {{'nexil.invoke' op '@r' has output '%a.left', which is a destination port. The inputs are required to be source ports.}}
+    nexil.invoke @r(%r.in = %a.left) -> (i32)
+  }
+}
