@@ -12,7 +12,10 @@ median wall time and the median peak resident memory of:
         GENERIC -o /dev/null: MLIR reading and printing the generic form
         with no dialect logic at all, the floor;
   (d) (a) with threading on: the components, isolated from above, are
-        verified in parallel.
+        verified in parallel;
+  (e) (a) without either verification (after parsing and before printing):
+        the part of (a) that MLIR 22 runs on one thread whatever the
+        threading flag, so (a)/(e) bounds what threading can gain.
 
 It prints one table row per size, the ratios (a)/(c) of time and of memory,
 (d)/(a), the time per operation of (a) and (b), and a closing comparison
@@ -36,7 +39,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate  # noqa: E402
 
-MODES = ("a", "b", "c", "d")
+MODES = ("a", "b", "c", "d", "e")
 
 
 def commands(nexil_opt, mlir_opt, custom, generic):
@@ -48,6 +51,9 @@ def commands(nexil_opt, mlir_opt, custom, generic):
         "c": [mlir_opt, "--allow-unregistered-dialect",
               "-mlir-disable-threading", generic] + out,
         "d": [nexil_opt, custom] + out,
+        "e": [nexil_opt, "-mlir-disable-threading",
+              "--mlir-very-unsafe-disable-verifier-on-parsing",
+              "--mlir-print-assume-verified", custom] + out,
     }
 
 
@@ -144,11 +150,11 @@ def main():
     print(f"cores: {os.cpu_count()}; median of {args.runs} runs; "
           f"{args.groups} plain groups per component")
     print("(a) nexil-opt  (b) nexil-opt -canonicalize  (c) mlir-opt generic "
-          "(floor)  (d) nexil-opt with threads; s: wall seconds, cpu: processor "
-          "seconds")
+          "(floor)  (d) nexil-opt with threads  (e) nexil-opt without "
+          "verification; s: wall seconds, cpu: processor seconds")
     head = (f"{'ops':>8} {'comps':>5} |" +
             "".join(f" {m + ' s':>7} {m + ' MiB':>7} |" for m in MODES) +
-            f" {'a/c':>5} {'a/c cpu':>7} {'a/c mem':>7} {'d/a':>5} |"
+            f" {'a/c':>5} {'a/c cpu':>7} {'a/c mem':>7} {'d/a':>5} {'e/a':>5} |"
             f" {'a us/op':>7} {'b us/op':>7} {'a net':>7} {'b net':>7}")
     rows = {}
     with tempfile.TemporaryDirectory() as tmp:
@@ -170,7 +176,8 @@ def main():
                   f" {m['a'][0] / m['c'][0]:>5.2f}"
                   f" {m['a'][2] / m['c'][2]:>7.2f}"
                   f" {m['a'][1] / m['c'][1]:>7.2f}"
-                  f" {m['d'][0] / m['a'][0]:>5.2f} |"
+                  f" {m['d'][0] / m['a'][0]:>5.2f}"
+                  f" {m['e'][0] / m['a'][0]:>5.2f} |"
                   f" {m['a'][0] / ops * 1e6:>7.3f}"
                   f" {m['b'][0] / ops * 1e6:>7.3f}"
                   f" {net(m, base, 'a', ops):>7.3f}"
@@ -186,15 +193,18 @@ def main():
                   f" (processor time {m['a'][2] / m['c'][2]:.2f})"
                   f" (target <= 1.5, aim 1.25); (a)/(c) peak memory "
                   f"{m['a'][1] / m['c'][1]:.2f} (target <= 1.5); (a)/(d) "
-                  f"{m['a'][0] / m['d'][0]:.2f} (target >= 3 on 8+ cores)")
+                  f"{m['a'][0] / m['d'][0]:.2f} (target >= 3 on 8+ cores; "
+                  f"at most (a)/(e) {m['a'][0] / m['e'][0]:.2f} with "
+                  f"verification free)")
     if 10000 in rows and 1000000 in rows:
         (small_ops, small), (large_ops, large) = rows[10000], rows[1000000]
-        for mode in ("a", "b"):
+        for mode in ("a", "b", "c"):
             ratio = (large[mode][0] / large_ops) / (small[mode][0] / small_ops)
             net_ratio = (net(large, base, mode, large_ops) /
                          net(small, base, mode, small_ops))
             print(f"  ({mode}) time/op at 10^6 over 10^4: {ratio:.2f}, "
-                  f"net of start-up {net_ratio:.2f} (target <= 1.3)")
+                  f"net of start-up {net_ratio:.2f}" +
+                  (" (target <= 1.3)" if mode != "c" else " (the floor)"))
 
 
 if __name__ == "__main__":
