@@ -14,8 +14,16 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/raw_ostream.h"
+
+/// Names this library's version after LLVM's in `--version`.
+static void printNexilVersion(llvm::raw_ostream &os) {
+  os << "nexil version " NEXIL_VERSION "\n";
+}
 
 int main(int argc, char **argv) {
+  llvm::cl::AddExtraVersionPrinter(printNexilVersion);
   mlir::registerTransformsPasses();
 
   mlir::DialectRegistry registry;

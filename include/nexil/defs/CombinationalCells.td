@@ -74,56 +74,88 @@ def AddLibOp : Nexil_BinaryLibOp<"std_add"> {
 def SubLibOp : Nexil_BinaryLibOp<"std_sub"> {
   let summary = "A subtractor";
   let description = [{
-    The difference of `left` and `right`.
+    The difference of `left` and `right`:
+
+    ```mlir
+    %sub.left, %sub.right, %sub.out = nexil.std_sub @sub : i32, i32, i32
+    ```
   }];
 }
 
 def ShruLibOp : Nexil_BinaryLibOp<"std_shru"> {
   let summary = "An unsigned right shift";
   let description = [{
-    Shifts `left` right by `right` bits, filling with zeros.
+    Shifts `left` right by `right` bits, filling with zeros:
+
+    ```mlir
+    %sh.left, %sh.right, %sh.out = nexil.std_shru @sh : i16, i16, i16
+    ```
   }];
 }
 
 def RshLibOp : Nexil_BinaryLibOp<"std_rsh"> {
   let summary = "A right shift";
   let description = [{
-    Shifts `left` right by `right` bits.
+    Shifts `left` right by `right` bits:
+
+    ```mlir
+    %sh.left, %sh.right, %sh.out = nexil.std_rsh @sh : i16, i16, i16
+    ```
   }];
 }
 
 def SrshLibOp : Nexil_BinaryLibOp<"std_srsh"> {
   let summary = "A signed right shift";
   let description = [{
-    Shifts `left` right by `right` bits, repeating the sign bit.
+    Shifts `left` right by `right` bits, repeating the sign bit:
+
+    ```mlir
+    %sh.left, %sh.right, %sh.out = nexil.std_srsh @sh : i16, i16, i16
+    ```
   }];
 }
 
 def LshLibOp : Nexil_BinaryLibOp<"std_lsh"> {
   let summary = "A left shift";
   let description = [{
-    Shifts `left` left by `right` bits.
+    Shifts `left` left by `right` bits:
+
+    ```mlir
+    %sh.left, %sh.right, %sh.out = nexil.std_lsh @sh : i16, i16, i16
+    ```
   }];
 }
 
 def AndLibOp : Nexil_BinaryLibOp<"std_and"> {
   let summary = "A bitwise and";
   let description = [{
-    The bitwise and of `left` and `right`.
+    The bitwise and of `left` and `right`:
+
+    ```mlir
+    %and.left, %and.right, %and.out = nexil.std_and @and : i8, i8, i8
+    ```
   }];
 }
 
 def OrLibOp : Nexil_BinaryLibOp<"std_or"> {
   let summary = "A bitwise or";
   let description = [{
-    The bitwise or of `left` and `right`.
+    The bitwise or of `left` and `right`:
+
+    ```mlir
+    %or.left, %or.right, %or.out = nexil.std_or @or : i8, i8, i8
+    ```
   }];
 }
 
 def XorLibOp : Nexil_BinaryLibOp<"std_xor"> {
   let summary = "A bitwise exclusive or";
   let description = [{
-    The bitwise exclusive or of `left` and `right`.
+    The bitwise exclusive or of `left` and `right`:
+
+    ```mlir
+    %xor.left, %xor.right, %xor.out = nexil.std_xor @xor : i8, i8, i8
+    ```
   }];
 }
 
@@ -152,49 +184,77 @@ def LtLibOp : Nexil_CompareLibOp<"std_lt"> {
 def GtLibOp : Nexil_CompareLibOp<"std_gt"> {
   let summary = "A greater-than comparator";
   let description = [{
-    Whether `left` is greater than `right`.
+    Whether `left` is greater than `right`:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_gt @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def EqLibOp : Nexil_CompareLibOp<"std_eq"> {
   let summary = "An equality comparator";
   let description = [{
-    Whether `left` equals `right`.
+    Whether `left` equals `right`:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_eq @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def NeqLibOp : Nexil_CompareLibOp<"std_neq"> {
   let summary = "An inequality comparator";
   let description = [{
-    Whether `left` differs from `right`.
+    Whether `left` differs from `right`:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_neq @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def GeLibOp : Nexil_CompareLibOp<"std_ge"> {
   let summary = "A greater-or-equal comparator";
   let description = [{
-    Whether `left` is greater than or equal to `right`.
+    Whether `left` is greater than or equal to `right`:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_ge @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def LeLibOp : Nexil_CompareLibOp<"std_le"> {
   let summary = "A less-or-equal comparator";
   let description = [{
-    Whether `left` is less than or equal to `right`.
+    Whether `left` is less than or equal to `right`:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_le @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def SltLibOp : Nexil_CompareLibOp<"std_slt"> {
   let summary = "A signed less-than comparator";
   let description = [{
-    Whether `left` is less than `right`, as signed numbers.
+    Whether `left` is less than `right`, as signed numbers:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_slt @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def SgtLibOp : Nexil_CompareLibOp<"std_sgt"> {
   let summary = "A signed greater-than comparator";
   let description = [{
-    Whether `left` is greater than `right`, as signed numbers.
+    Whether `left` is greater than `right`, as signed numbers:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_sgt @cmp : i32, i32, i1
+    ```
   }];
 }
 
@@ -202,28 +262,46 @@ def SeqLibOp : Nexil_CompareLibOp<"std_seq"> {
   let summary = "A signed equality comparator";
   let description = [{
     Whether `left` equals `right`, as signed numbers. Not to be confused with
-    the sequence "nexil.seq" or the sequential memory "nexil.seq_mem".
+    the sequence "nexil.seq" or the sequential memory "nexil.seq_mem":
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_seq @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def SneqLibOp : Nexil_CompareLibOp<"std_sneq"> {
   let summary = "A signed inequality comparator";
   let description = [{
-    Whether `left` differs from `right`, as signed numbers.
+    Whether `left` differs from `right`, as signed numbers:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_sneq @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def SgeLibOp : Nexil_CompareLibOp<"std_sge"> {
   let summary = "A signed greater-or-equal comparator";
   let description = [{
-    Whether `left` is greater than or equal to `right`, as signed numbers.
+    Whether `left` is greater than or equal to `right`, as
+    signed numbers:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_sge @cmp : i32, i32, i1
+    ```
   }];
 }
 
 def SleLibOp : Nexil_CompareLibOp<"std_sle"> {
   let summary = "A signed less-or-equal comparator";
   let description = [{
-    Whether `left` is less than or equal to `right`, as signed numbers.
+    Whether `left` is less than or equal to `right`, as signed
+    numbers:
+
+    ```mlir
+    %cmp.left, %cmp.right, %cmp.out = nexil.std_sle @cmp : i32, i32, i1
+    ```
   }];
 }
 
@@ -264,7 +342,11 @@ def SliceLibOp : Nexil_UnaryLibOp<"std_slice"> {
 def NotLibOp : Nexil_UnaryLibOp<"std_not"> {
   let summary = "A bitwise negation";
   let description = [{
-    The bitwise negation of `in`. The widths of the two ports are not tied.
+    The bitwise negation of `in`. The widths of the two ports are not tied:
+
+    ```mlir
+    %not.in, %not.out = nexil.std_not @not : i8, i8
+    ```
   }];
 }
 
@@ -290,7 +372,11 @@ def ExtSILibOp : Nexil_UnaryLibOp<"std_signext"> {
   let summary = "A sign extension";
   let description = [{
     Extends `in` to `out`, repeating the sign bit. The widths of the two ports
-    are not tied.
+    are not tied:
+
+    ```mlir
+    %ext.in, %ext.out = nexil.std_signext @ext : i8, i16
+    ```
   }];
 }
 

@@ -105,7 +105,19 @@ def CombComponentOp : Nexil_ComponentOp<"comb_component"> {
   let description = [{
     A combinational component has ports, combinational cells and a wires
     region of continuous assignments only: no groups and no control. Its body
-    is an SSA region.
+    is an SSA region, and its ports need no markers.
+
+    ```mlir
+    nexil.comb_component @Inc(%in: i8) -> (%out: i8) {
+      %add.left, %add.right, %add.out = nexil.std_add @add : i8, i8, i8
+      %c1_i8 = nexil.constant @one <1 : i8> : i8
+      nexil.wires {
+        nexil.assign %add.left = %in : i8
+        nexil.assign %add.right = %c1_i8 : i8
+        nexil.assign %out = %add.out : i8
+      }
+    }
+    ```
   }];
 }
 

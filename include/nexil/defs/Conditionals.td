@@ -35,11 +35,27 @@ def IfOp : Nexil_IfOp<"if"> {
   let summary = "A conditional";
   let description = [{
     Runs the then region when `cond` holds and the else region, when there is
-    one, otherwise. The optional group computes the condition while it is
-    tested; it must be a combinational or a static group that drives it.
+    one, otherwise. The optional group, named after `with`, computes the
+    condition while it is tested; it must be a combinational or a static group
+    that drives it (see "nexil.comb_group").
 
     ```mlir
-    nexil.if %lt.out with @cond { nexil.enable @A } else { nexil.enable @B }
+    nexil.component @Select(%sel: i1, %a: i32, %b: i32, %go: i1 {go},
+                            %clk: i1 {clk}, %reset: i1 {reset})
+        -> (%out: i32, %done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      nexil.wires {
+        nexil.assign %out = %r.out : i32
+      }
+      nexil.control {
+        nexil.if %sel {
+          nexil.invoke @r(%r.in = %a) -> (i32)
+        } else {
+          nexil.invoke @r(%r.in = %b) -> (i32)
+        }
+      }
+    }
     ```
   }];
   let arguments = (ins I1:$cond, OptionalAttr<FlatSymbolRefAttr>:$groupName);
@@ -56,10 +72,27 @@ def IfOp : Nexil_IfOp<"if"> {
 def StaticIfOp : Nexil_IfOp<"static_if"> {
   let summary = "A statically timed conditional";
   let description = [{
-    A conditional whose branches hold only statically timed control.
+    A conditional whose branches hold only statically timed control. It names
+    no condition group.
 
     ```mlir
-    nexil.static_if %c { nexil.enable @S } else { nexil.enable @T }
+    nexil.component @Maybe(%sel: i1, %in: i32, %go: i1 {go}, %clk: i1 {clk},
+                           %reset: i1 {reset}) -> (%done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      nexil.wires {
+        nexil.static_group latency<1> @write {
+          %0 = nexil.cycle 0
+          nexil.assign %r.in = %in : i32
+          nexil.assign %r.write_en = %0 : i1
+        }
+      }
+      nexil.control {
+        nexil.static_if %sel {
+          nexil.enable @write
+        }
+      }
+    }
     ```
   }];
   let arguments = (ins I1:$cond);
@@ -80,10 +113,39 @@ def WhileOp : Nexil_BlockOp<"while", [
   let summary = "A loop";
   let description = [{
     Runs its body again while `cond` holds. The optional group computes the
-    condition while it is tested, as for `nexil.if`.
+    condition before each run, as for "nexil.if". This one counts a register
+    from 0 up to 8; the limit is an `hw` constant, as the output of a
+    "nexil.constant" is no combinational value for a "nexil.comb_group":
 
     ```mlir
-    nexil.while %lt.out with @cond { nexil.enable @step }
+    nexil.component @CountTo8(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset})
+        -> (%done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i8, i1, i1, i1, i8, i1
+      %add.left, %add.right, %add.out = nexil.std_add @add : i8, i8, i8
+      %lt.left, %lt.right, %lt.out = nexil.std_lt @lt : i8, i8, i1
+      %c1_i8 = nexil.constant @one <1 : i8> : i8
+      %c8_i8 = hw.constant 8 : i8
+      %true = hw.constant true
+      nexil.wires {
+        nexil.comb_group @below {
+          nexil.assign %lt.left = %r.out : i8
+          nexil.assign %lt.right = %c8_i8 : i8
+        }
+        nexil.group @incr {
+          nexil.assign %add.left = %r.out : i8
+          nexil.assign %add.right = %c1_i8 : i8
+          nexil.assign %r.in = %add.out : i8
+          nexil.assign %r.write_en = %true : i1
+          nexil.group_done %r.done : i1
+        }
+      }
+      nexil.control {
+        nexil.while %lt.out with @below {
+          nexil.enable @incr
+        }
+      }
+    }
     ```
   }];
   let arguments = (ins I1:$cond, OptionalAttr<FlatSymbolRefAttr>:$groupName);
@@ -109,6 +171,9 @@ class Nexil_RepeatOp<string mnemonic, list<Trait> traits = []>
 def RepeatOp : Nexil_RepeatOp<"repeat"> {
   let summary = "Runs its body a fixed number of times";
   let description = [{
+    Runs its body `count` times, one run after the other; a count of zero runs
+    nothing.
+
     ```mlir
     nexil.repeat 4 { nexil.enable @step }
     ```

@@ -106,6 +106,13 @@ def ParOp : Nexil_CompositionOp<"par"> {
   let description = [{
     All statements start together; the block is done when all are done. No
     group is enabled twice directly in it.
+
+    ```mlir
+    nexil.par {
+      nexil.enable @A
+      nexil.enable @B
+    }
+    ```
   }];
   let hasVerifier = 1;
 }
@@ -117,6 +124,13 @@ def StaticSeqOp : Nexil_CompositionOp<"static_seq", [
     A sequence whose statements are all statically timed control: static
     composition operators, conditionals and repetitions, and enables of
     "nexil.static_group"s.
+
+    ```mlir
+    nexil.static_seq {
+      nexil.enable @S
+      nexil.static_repeat 2 { nexil.enable @T }
+    }
+    ```
   }];
 }
 
@@ -126,6 +140,13 @@ def StaticParOp : Nexil_CompositionOp<"static_par", [
   let description = [{
     A parallel block whose statements are all statically timed control. No
     group is enabled twice directly in it.
+
+    ```mlir
+    nexil.static_par {
+      nexil.enable @S
+      nexil.enable @T
+    }
+    ```
   }];
   let hasVerifier = 1;
 }

@@ -25,11 +25,20 @@ def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike,
     Runs the cell named `callee` of the enclosing component until it is
     done. Each connection `ports[i] = inputs[i]` either feeds an input port
     of the cell from a value of the component or takes an output port of the
-    cell into a destination of the component; cells of the component may be
-    passed by reference.
+    cell into a destination of the component. Cells of the component may be
+    passed by reference in brackets after the callee, as in
+    `nexil.invoke @sum[mem = m0](...)`.
 
     ```mlir
-    nexil.invoke @comp[mem = m0](%comp.in = %x, %out = %comp.out) -> (i32, i32)
+    nexil.component @Copy(%in: i32, %go: i1 {go}, %clk: i1 {clk},
+                          %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      nexil.wires {}
+      nexil.control {
+        nexil.invoke @r(%r.in = %in, %out = %r.out) -> (i32, i32)
+      }
+    }
     ```
 
     `portNames` and `inputNames` hold the operand names as written, for

@@ -128,7 +128,9 @@ def SeqMemoryOp : Nexil_MemoryOp<"seq_mem"> {
     `read_data` and `done`:
 
     ```mlir
-    nexil.seq_mem @s <[4, 16] x 8> [2, 4]
+    %s.addr0, %s.addr1, %s.clk, %s.reset, %s.content_en, %s.write_en,
+    %s.write_data, %s.read_data, %s.done =
+        nexil.seq_mem @s <[4, 16] x 8> [2, 4]
         : i2, i4, i1, i1, i1, i1, i8, i8, i1
     ```
   }];
@@ -166,28 +168,48 @@ def MultPipeLibOp : Nexil_PipeLibOp<"std_mult_pipe", "out"> {
 def DivUPipeLibOp : Nexil_PipeLibOp<"std_divu_pipe", "out_quotient"> {
   let summary = "A pipelined unsigned divider";
   let description = [{
-    Divides `left` by `right` as unsigned numbers over several cycles.
+    Divides `left` by `right` as unsigned numbers over several cycles:
+
+    ```mlir
+    %d.clk, %d.reset, %d.go, %d.left, %d.right, %d.out_quotient, %d.done =
+        nexil.std_divu_pipe @d : i1, i1, i1, i32, i32, i32, i1
+    ```
   }];
 }
 
 def DivSPipeLibOp : Nexil_PipeLibOp<"std_divs_pipe", "out_quotient"> {
   let summary = "A pipelined signed divider";
   let description = [{
-    Divides `left` by `right` as signed numbers over several cycles.
+    Divides `left` by `right` as signed numbers over several cycles:
+
+    ```mlir
+    %d.clk, %d.reset, %d.go, %d.left, %d.right, %d.out_quotient, %d.done =
+        nexil.std_divs_pipe @d : i1, i1, i1, i32, i32, i32, i1
+    ```
   }];
 }
 
 def RemUPipeLibOp : Nexil_PipeLibOp<"std_remu_pipe", "out_remainder"> {
   let summary = "A pipelined unsigned remainder unit";
   let description = [{
-    The unsigned remainder of `left` by `right`, over several cycles.
+    The unsigned remainder of `left` by `right`, over several cycles:
+
+    ```mlir
+    %d.clk, %d.reset, %d.go, %d.left, %d.right, %d.out_remainder, %d.done =
+        nexil.std_remu_pipe @d : i1, i1, i1, i32, i32, i32, i1
+    ```
   }];
 }
 
 def RemSPipeLibOp : Nexil_PipeLibOp<"std_rems_pipe", "out_remainder"> {
   let summary = "A pipelined signed remainder unit";
   let description = [{
-    The signed remainder of `left` by `right`, over several cycles.
+    The signed remainder of `left` by `right`, over several cycles:
+
+    ```mlir
+    %d.clk, %d.reset, %d.go, %d.left, %d.right, %d.out_remainder, %d.done =
+        nexil.std_rems_pipe @d : i1, i1, i1, i32, i32, i32, i1
+    ```
   }];
 }
 
@@ -227,7 +249,13 @@ def AddFOpIEEE754 : Nexil_IEEE754Op<"add", Nexil_IEEE754BinaryTraits> {
 def MulFOpIEEE754 : Nexil_IEEE754Op<"mul", Nexil_IEEE754BinaryTraits> {
   let summary = "An IEEE 754 multiplier";
   let description = [{
-    Multiplies `left` by `right`.
+    Multiplies `left` by `right`:
+
+    ```mlir
+    %m.clk, %m.reset, %m.go, %m.control, %m.left, %m.right, %m.roundingMode,
+    %m.out, %m.exceptionalFlags, %m.done =
+        nexil.ieee754.mul @m : i1, i1, i1, i1, i32, i32, i3, i32, i5, i1
+    ```
   }];
   let results = (outs I1:$clk, I1:$reset, I1:$go, I1:$control,
                       AnySignlessInteger:$left, AnySignlessInteger:$right,
@@ -240,7 +268,14 @@ def CompareFOpIEEE754 : Nexil_IEEE754Op<"compare", [
   let summary = "An IEEE 754 comparator";
   let description = [{
     Compares `left` with `right`; `signaling` selects a signaling
-    comparison.
+    comparison:
+
+    ```mlir
+    %c.clk, %c.reset, %c.go, %c.left, %c.right, %c.signaling, %c.lt, %c.eq,
+    %c.gt, %c.unordered, %c.exceptionalFlags, %c.done =
+        nexil.ieee754.compare @c
+        : i1, i1, i1, i32, i32, i1, i1, i1, i1, i1, i5, i1
+    ```
   }];
   let results = (outs I1:$clk, I1:$reset, I1:$go, AnySignlessInteger:$left,
                       AnySignlessInteger:$right, I1:$signaling, I1:$lt,
@@ -253,7 +288,12 @@ def FpToIntOpIEEE754 : Nexil_IEEE754Op<"fpToInt", [Combinational]> {
   let description = [{
     Converts the float `in` to an integer, signed when `signedOut` is set.
     It carries the `Combinational` trait, yet answers false to
-    `isCombinational`.
+    `isCombinational`:
+
+    ```mlir
+    %f.clk, %f.reset, %f.go, %f.in, %f.signedOut, %f.out, %f.done =
+        nexil.ieee754.fpToInt @f : i1, i1, i1, i32, i1, i32, i1
+    ```
   }];
   let results = (outs I1:$clk, I1:$reset, I1:$go, AnySignlessInteger:$in,
                       I1:$signedOut, AnySignlessInteger:$out, I1:$done);
@@ -264,7 +304,12 @@ def IntToFpOpIEEE754 : Nexil_IEEE754Op<"intToFp", [Combinational]> {
   let description = [{
     Converts the integer `in`, signed when `signedIn` is set, to a float.
     It carries the `Combinational` trait, yet answers false to
-    `isCombinational`.
+    `isCombinational`:
+
+    ```mlir
+    %i.clk, %i.reset, %i.go, %i.in, %i.signedIn, %i.out, %i.done =
+        nexil.ieee754.intToFp @i : i1, i1, i1, i32, i1, i32, i1
+    ```
   }];
   let results = (outs I1:$clk, I1:$reset, I1:$go, AnySignlessInteger:$in,
                       I1:$signedIn, AnySignlessInteger:$out, I1:$done);
@@ -274,7 +319,14 @@ def DivSqrtOpIEEE754 : Nexil_IEEE754Op<"divSqrt", Nexil_IEEE754BinaryTraits> {
   let summary = "An IEEE 754 divider and square-root unit";
   let description = [{
     Divides `left` by `right`, or takes the square root of `left` when
-    `sqrtOp` is set.
+    `sqrtOp` is set:
+
+    ```mlir
+    %d.clk, %d.reset, %d.go, %d.control, %d.sqrtOp, %d.left, %d.right,
+    %d.roundingMode, %d.out, %d.exceptionalFlags, %d.done =
+        nexil.ieee754.divSqrt @d
+        : i1, i1, i1, i1, i1, i32, i32, i3, i32, i5, i1
+    ```
   }];
   let results = (outs I1:$clk, I1:$reset, I1:$go, I1:$control, I1:$sqrtOp,
                       AnySignlessInteger:$left, AnySignlessInteger:$right,

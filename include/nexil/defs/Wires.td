@@ -25,8 +25,18 @@ def WiresOp : Nexil_Op<"wires", [
     DeclareOpInterfaceMethods<RegionKindInterface>]> {
   let summary = "The wires section of a component";
   let description = [{
-    Holds the groups of a component and its continuous assignments. The body
-    is a graph region.
+    Holds the groups of a component and its continuous assignments, which
+    hold at all times. The body is a graph region: a value may be used above
+    the assignment or cell that drives it.
+
+    ```mlir
+    nexil.comb_component @Swap(%a: i8, %b: i8) -> (%x: i8, %y: i8) {
+      nexil.wires {
+        nexil.assign %x = %b : i8
+        nexil.assign %y = %a : i8
+      }
+    }
+    ```
   }];
   let regions = (region Nexil_Region1:$body);
   let skipDefaultBuilders = 1;
@@ -61,8 +71,29 @@ defvar Nexil_NamedGroupBuilders = [
 def GroupOp : Nexil_GroupOp<"group"> {
   let summary = "A group of assignments with a done condition";
   let description = [{
-    A plain group: its assignments run while the group is enabled, and its
-    body ends in a `nexil.group_done` that signals completion.
+    A plain group: its assignments hold while the group is enabled, and its
+    body ends in a `nexil.group_done` that says when it has finished. The
+    control program runs it with `nexil.enable`.
+
+    ```mlir
+    nexil.component @Load(%in: i32, %go: i1 {go}, %clk: i1 {clk},
+                          %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      %true = hw.constant true
+      nexil.wires {
+        nexil.group @load {
+          nexil.assign %r.in = %in : i32
+          nexil.assign %r.write_en = %true : i1
+          nexil.group_done %r.done : i1
+        }
+        nexil.assign %out = %r.out : i32
+      }
+      nexil.control {
+        nexil.enable @load
+      }
+    }
+    ```
   }];
   let arguments = (ins StrAttr:$sym_name);
   let builders = Nexil_NamedGroupBuilders;
@@ -78,8 +109,34 @@ def GroupOp : Nexil_GroupOp<"group"> {
 def CombGroupOp : Nexil_GroupOp<"comb_group", [NoTerminator]> {
   let summary = "A group of combinational assignments";
   let description = [{
-    A combinational group has no done condition; it drives the condition of
-    a conditional or a loop.
+    A combinational group has no done condition; it computes the condition of
+    a conditional or a loop while that is tested. It reads and writes only
+    combinational values: component ports, ports of combinational cells and
+    instances, a register's `out`, memory reads and `hw` values such as
+    `hw.constant` (not the output of a "nexil.constant").
+
+    ```mlir
+    nexil.component @Max(%a: i32, %b: i32, %go: i1 {go}, %clk: i1 {clk},
+                         %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {
+      %gt.left, %gt.right, %gt.out = nexil.std_gt @gt : i32, i32, i1
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      nexil.wires {
+        nexil.comb_group @compare {
+          nexil.assign %gt.left = %a : i32
+          nexil.assign %gt.right = %b : i32
+        }
+        nexil.assign %out = %r.out : i32
+      }
+      nexil.control {
+        nexil.if %gt.out with @compare {
+          nexil.invoke @r(%r.in = %a) -> (i32)
+        } else {
+          nexil.invoke @r(%r.in = %b) -> (i32)
+        }
+      }
+    }
+    ```
   }];
   let arguments = (ins StrAttr:$sym_name);
   let builders = Nexil_NamedGroupBuilders;
@@ -89,7 +146,26 @@ def CombGroupOp : Nexil_GroupOp<"comb_group", [NoTerminator]> {
 def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
   let summary = "A group with a fixed latency";
   let description = [{
-    A statically timed group runs for exactly `latency` cycles.
+    A statically timed group runs for exactly `latency` cycles and has no
+    holes; `nexil.cycle` tells its assignments which cycle it is in.
+
+    ```mlir
+    nexil.component @Pulse(%in: i32, %go: i1 {go}, %clk: i1 {clk},
+                           %reset: i1 {reset}) -> (%done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      nexil.wires {
+        nexil.static_group latency<2> @write {
+          %0 = nexil.cycle 0
+          nexil.assign %r.in = %in : i32
+          nexil.assign %r.write_en = %0 : i1
+        }
+      }
+      nexil.control {
+        nexil.enable @write
+      }
+    }
+    ```
   }];
   let arguments = (ins StrAttr:$sym_name, I64Attr:$latency);
   let builders = [
@@ -108,7 +184,17 @@ def AssignOp : Nexil_Op<"assign", [
                    "$_self">]> {
   let summary = "A guarded assignment";
   let description = [{
-    Drives `dest` from `src` while the optional 1-bit guard holds.
+    Drives `dest` from `src`; with a 1-bit guard, written before the source
+    and followed by `?`, only while the guard holds. In a group it holds while
+    the group runs; directly in the wires it holds at all times.
+
+    ```mlir
+    nexil.comb_component @Gate(%en: i1, %in: i8) -> (%out: i8) {
+      nexil.wires {
+        nexil.assign %out = %en ? %in : i8
+      }
+    }
+    ```
   }];
   let arguments = (ins Nexil_AnyNonToken:$dest, Nexil_AnyNonToken:$src,
                        Optional<I1>:$guard);
@@ -121,7 +207,29 @@ def GroupGoOp : Nexil_Op<"group_go", [HasParent<"GroupOp">,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
   let summary = "The go hole of a group";
   let description = [{
-    The value that starts the enclosing group.
+    The go hole of a plain group: a 1-bit value that holds while the group
+    runs, driven from `src` under the optional guard. Its result is named after
+    the group.
+
+    ```mlir
+    nexil.component @Hold(%in: i32, %go: i1 {go}, %clk: i1 {clk},
+                          %reset: i1 {reset}) -> (%done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      %true = hw.constant true
+      nexil.wires {
+        nexil.group @hold {
+          %hold.go = nexil.group_go %true : i1
+          nexil.assign %r.in = %in : i32
+          nexil.assign %r.write_en = %hold.go ? %true : i1
+          nexil.group_done %r.done : i1
+        }
+      }
+      nexil.control {
+        nexil.enable @hold
+      }
+    }
+    ```
   }];
   let arguments = (ins I1:$src, Optional<I1>:$guard);
   let results = (outs I1);
@@ -134,8 +242,24 @@ def GroupDoneOp : Nexil_Op<"group_done", [HasParent<"GroupOp">,
     Terminator]> {
   let summary = "The done hole of a group";
   let description = [{
-    Ends the body of a group: the group is done when `src` holds (under the
-    optional guard).
+    Ends the body of a plain group: the group is done when `src` holds; with
+    a guard, written `nexil.group_done %g ? %src : i1`, only while the guard
+    holds too. The source is not a constant: a group done at once is a
+    "nexil.comb_group".
+
+    ```mlir
+    nexil.component @Wait(%ready: i1, %go: i1 {go}, %clk: i1 {clk},
+                          %reset: i1 {reset}) -> (%done: i1 {done}) {
+      nexil.wires {
+        nexil.group @wait {
+          nexil.group_done %ready : i1
+        }
+      }
+      nexil.control {
+        nexil.enable @wait
+      }
+    }
+    ```
   }];
   let arguments = (ins I1:$src, Optional<I1>:$guard);
   let builders = [OpBuilder<(ins "::mlir::Value":$src)>];
@@ -146,8 +270,27 @@ def GroupDoneOp : Nexil_Op<"group_done", [HasParent<"GroupOp">,
 def CycleOp : Nexil_Op<"cycle", [HasParent<"StaticGroupOp">]> {
   let summary = "A cycle or a range of cycles of a static group";
   let description = [{
-    Holds during cycle `start` of the enclosing static group or, with `end`,
-    during the cycles from `start` to `end`.
+    A 1-bit value that holds during cycle `start` of the enclosing static group
+    or, written `[start:end]`, during the cycles from `start` to `end`; both lie
+    within the group's latency.
+
+    ```mlir
+    nexil.component @Burst(%in: i32, %go: i1 {go}, %clk: i1 {clk},
+                           %reset: i1 {reset}) -> (%done: i1 {done}) {
+      %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done =
+          nexil.register @r : i32, i1, i1, i1, i32, i1
+      nexil.wires {
+        nexil.static_group latency<4> @burst {
+          %0 = nexil.cycle [1:3]
+          nexil.assign %r.in = %0 ? %in : i32
+          nexil.assign %r.write_en = %0 : i1
+        }
+      }
+      nexil.control {
+        nexil.enable @burst
+      }
+    }
+    ```
   }];
   let arguments = (ins I32Attr:$start, OptionalAttr<I32Attr>:$end);
   let results = (outs I1);
