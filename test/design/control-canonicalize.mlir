@@ -3,11 +3,14 @@
 // RUN: nexil-opt %s --pass-pipeline='builtin.module(canonicalize{top-down=false})' | nexil-opt | FileCheck %s
 // RUN: nexil-opt %S/../../examples/counter.mlir -canonicalize | nexil-opt | FileCheck %s --check-prefix=ROAD
 
-// The example design has nothing to rewrite: its one sequence stands in the
-// control body.
+// The example design's control program has nothing to rewrite: its one
+// sequence stands in the control body.
+// ROAD-LABEL: nexil.component @counter
 // ROAD:      nexil.control {
 // ROAD-NEXT:   nexil.seq {
-// ROAD-NEXT:     nexil.enable @incr
+// ROAD-NEXT:     nexil.while %lt.out with @below {
+// ROAD-NEXT:       nexil.enable @incr
+// ROAD-NEXT:     }
 // ROAD-NEXT:     nexil.invoke @last(%last.in = %r.out) -> (i32)
 // ROAD-NEXT:   }
 // ROAD-NEXT: }
