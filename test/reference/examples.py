@@ -40,8 +40,9 @@ def examples_by_operation(text):
 
 def check_example(opt, name, example):
     """Returns the failures of one example."""
-    rc, _, err = check.run(opt, ["--mlir-very-unsafe-disable-verifier-on-parsing"],
-                           example.encode())
+    rc, _, err = check.run(
+        opt, ["--mlir-very-unsafe-disable-verifier-on-parsing"],
+        example.encode())
     if rc != 0:
         return [f"{name}: example does not parse:\n{err.decode()}"]
     if not WHOLE.search(example):
