@@ -13,6 +13,8 @@ import re
 import subprocess
 import sys
 
+# Keep the source tree free of a bytecode cache.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "roundtrip"))
 import check  # noqa: E402
 
