@@ -586,15 +586,14 @@ LogicalResult ComponentOp::verify() {
            << "is missing the following required port attribute identifiers: "
            << llvm::join(missing, ", ");
 
-  bool hasControl =
-      getControlOp()
-          ->walk([](Operation *op) {
-            return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(op)
-                       ? WalkResult::interrupt()
-                       : WalkResult::advance();
-          })
-          .wasInterrupted();
-  if (hasContinuousAssignment(getWiresOp()) || hasControl)
+  // What a nested symbol table holds does not run in this component.
+  WalkResult content =
+      design::walkControlScope(getControlOp(), [](Operation *op) {
+        return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(op)
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      });
+  if (hasContinuousAssignment(getWiresOp()) || content.wasInterrupted())
     return success();
   return emitOpError()
          << "The component currently does nothing. It needs to either have "
@@ -640,9 +639,11 @@ LogicalResult CombComponentOp::verify() {
 // Symbol uses
 //===----------------------------------------------------------------------===//
 
-/// What needs the definitions of the component's instances and primitives:
-/// the assignments to and from their ports, the invocations of them or with
-/// their ports, then the references themselves.
+/// The references of the component's instances and primitives, then what
+/// needs their definitions: the assignments to and from their ports and the
+/// invocations of them or with their ports. A faulty reference ends the
+/// check before anything that would read the definition reports a fault of
+/// its own.
 /// The builtin module runs this for every component with one collection, so
 /// its symbols are tabled once for the whole design.
 static LogicalResult verifyReferenceCells(Operation *component,
@@ -650,6 +651,15 @@ static LogicalResult verifyReferenceCells(Operation *component,
   Block *body = getEntryBlockOf(component);
   if (!body)
     return success();
+  for (Operation &op : *body) {
+    if (auto instance = dyn_cast<InstanceOp>(op)) {
+      if (failed(instance.verifySymbolUses(tables)))
+        return failure();
+    } else if (auto primitive = dyn_cast<PrimitiveOp>(op)) {
+      if (failed(primitive.verifySymbolUses(tables)))
+        return failure();
+    }
+  }
   for (auto wires : body->getOps<WiresOp>()) {
     WalkResult result = wires.walk([&](AssignOp assign) {
       if (design::touchesReferenceCell(assign) &&
@@ -660,31 +670,38 @@ static LogicalResult verifyReferenceCells(Operation *component,
     if (result.wasInterrupted())
       return failure();
   }
+  // Invocations in a nested symbol table are that table's to check.
   for (auto control : body->getOps<ControlOp>()) {
-    WalkResult result = control.walk([&](InvokeOp invoke) {
-      if (failed(design::verifyInvocation(invoke, tables)))
+    WalkResult result = design::walkControlScope(control, [&](Operation *op) {
+      auto invoke = dyn_cast<InvokeOp>(op);
+      if (invoke && failed(design::verifyInvocation(invoke, tables)))
         return WalkResult::interrupt();
       return WalkResult::advance();
     });
     if (result.wasInterrupted())
       return failure();
   }
-  for (Operation &op : *body) {
-    if (auto instance = dyn_cast<InstanceOp>(op)) {
-      if (failed(instance.verifySymbolUses(tables)))
-        return failure();
-    } else if (auto primitive = dyn_cast<PrimitiveOp>(op)) {
-      if (failed(primitive.verifySymbolUses(tables)))
-        return failure();
-    }
-  }
   return success();
 }
 
+/// The module's symbol-table check stops at the first component that fails.
+/// So that every faulty component reports its first fault, a failing one
+/// goes on with the components after it in the module, each checked once.
+static LogicalResult verifyComponentSymbolUses(Operation *component,
+                                               SymbolTableCollection &tables) {
+  if (succeeded(verifyReferenceCells(component, tables)))
+    return success();
+  for (Operation *next = component->getNextNode(); next;
+       next = next->getNextNode())
+    if (isa<ComponentOp, CombComponentOp>(next))
+      (void)verifyReferenceCells(next, tables);
+  return failure();
+}
+
 LogicalResult ComponentOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyReferenceCells(*this, tables);
+  return verifyComponentSymbolUses(*this, tables);
 }
 
 LogicalResult CombComponentOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyReferenceCells(*this, tables);
+  return verifyComponentSymbolUses(*this, tables);
 }

@@ -87,12 +87,25 @@ Operation *design::lookupModuleSymbol(ModuleOp module, StringAttr name) {
   return nullptr;
 }
 
+WalkResult design::walkControlScope(ControlOp control,
+                                    function_ref<WalkResult(Operation *)> fn) {
+  if (!control || control->getNumRegions() != 1)
+    return WalkResult::advance();
+  return control->getRegion(0).walk<WalkOrder::PreOrder>(
+      [&](Operation *op) -> WalkResult {
+        WalkResult result = fn(op);
+        if (result.wasInterrupted() || result.wasSkipped())
+          return result;
+        return op->hasTrait<OpTrait::SymbolTable>() ? WalkResult::skip()
+                                                    : WalkResult::advance();
+      });
+}
+
 void design::collectReferencedSymbols(ControlOp control,
                                       llvm::DenseSet<StringAttr> &names) {
-  if (!control || control->getNumRegions() != 1)
-    return;
-  control->getRegion(0).walk([&](Operation *op) {
+  walkControlScope(control, [&](Operation *op) {
     forEachReferencedRoot(op, [&](StringAttr root) { names.insert(root); });
+    return WalkResult::advance();
   });
 }
 

@@ -37,9 +37,18 @@ mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
 mlir::Operation *lookupModuleSymbol(mlir::ModuleOp module,
                                     mlir::StringAttr name);
 
+/// Calls `fn` on every operation in the body of `control`, parents before
+/// their bodies, without entering a nested symbol table: the references in
+/// it resolve in that table, not in the component. The nested symbol table
+/// operation itself is visited. `fn` may skip an operation's body or
+/// interrupt the walk.
+mlir::WalkResult
+walkControlScope(ControlOp control,
+                 llvm::function_ref<mlir::WalkResult(mlir::Operation *)> fn);
+
 /// Adds to `names` the root reference of every symbol reference held by an
-/// operation at any depth in the body of `control`, inherent attributes
-/// included. One walk answers "is this group used" for all groups.
+/// operation that `walkControlScope` visits, inherent attributes included.
+/// One walk answers "is this group used" for all groups.
 void collectReferencedSymbols(ControlOp control,
                               llvm::DenseSet<mlir::StringAttr> &names);
 

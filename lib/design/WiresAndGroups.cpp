@@ -197,14 +197,12 @@ void StaticGroupOp::print(OpAsmPrinter &printer) {
 /// Check 1: every group directly in the wires body is referenced by the
 /// control program of a "nexil.component".
 ///
-/// The Part asks `SymbolTable::symbolKnownUseEmpty(name, control)` once per
-/// group, which walks the whole control body each time. The uses are instead
-/// the references held anywhere in the control body, collected by one walk
-/// for all groups. (MLIR 22 does walk into the control given as the scope of
-/// that query, so both find the same uses; they differ only where the
-/// control holds a nested symbol table or an unregistered operation with
-/// regions, which the host query does not enter or treats as a possible
-/// use.)
+/// `SymbolTable::symbolKnownUseEmpty(name, control)` would walk the whole
+/// control body once per group. The uses are instead the references held in
+/// the control body, collected by one walk for all groups. Like that query,
+/// the walk does not enter a nested symbol table, whose references resolve
+/// in that table; it differs only at an unregistered operation with regions,
+/// which the host query treats as a possible use.
 static LogicalResult verifyGroupsUsed(WiresOp wires, Block &body) {
   auto component = dyn_cast_or_null<ComponentOp>(wires->getParentOp());
   if (!component)

@@ -207,6 +207,33 @@ nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) ->
   "nexil.control"() ({^bb0:}) : () -> ()
 }
 
+// -----
+
+// An enable inside a nested symbol table runs in that table's component, not
+// in this one.
+// expected-error @below {{'nexil.component' op The component currently does nothing.}}
+nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i1, %done: i1 {done}) {
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %in : i1
+    }
+  }
+  nexil.control {
+    builtin.module {
+      nexil.component @Inner(%g: i1 {go}, %c: i1 {clk}, %r: i1 {reset}) -> (%d: i1 {done}) {
+        nexil.wires {
+          nexil.group @A {
+            nexil.group_done %g : i1
+          }
+        }
+        nexil.control {
+          nexil.enable @A
+        }
+      }
+    }
+  }
+}
+
 //===----------------------------------------------------------------------===//
 // nexil.comb_component
 //===----------------------------------------------------------------------===//

@@ -277,10 +277,9 @@ nexil.comb_component @C() -> () {
 
 // -----
 
-// Assignments ask an instance for its ports before the symbol check runs. An
-// instance of a missing component has none to give, so neither writing nor
-// reading its results is a direction error; the symbol check reports the
-// component.
+// The assignments to and from an instance's ports are checked after its
+// reference: an instance of a missing component reports the component, and
+// no assignment to its results reports a direction.
 nexil.component @Main(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
   %m:2 = nexil.instance @m of @Missing : i8, i8
@@ -354,6 +353,63 @@ nexil.component @Main(%x: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) 
   nexil.wires {
     // expected-error @below {{'nexil.assign' op has a cell port as the source with the incorrect direction.}}
     nexil.assign %y = %e.a : i8
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+
+// -----
+
+// Every faulty component reports its first fault, whichever fails first, and
+// the faultless ones between them report nothing.
+nexil.component @Sub(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i8, %done: i1 {done}) {
+  nexil.wires {
+    nexil.assign %out = %in : i8
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+nexil.component @A(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
+  %m:2 = nexil.instance @m of @Missing : i1, i1
+  // Not reached: the component's first fault ends its checks.
+  %n:2 = nexil.instance @n of @Missing : i1, i1
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+nexil.component @Fine(%x: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i8, %done: i1 {done}) {
+  %s.in, %s.go, %s.clk, %s.reset, %s.out, %s.done = nexil.instance @s of @Sub : i8, i1, i1, i1, i8, i1
+  nexil.wires {
+    nexil.assign %s.in = %x : i8
+    nexil.assign %y = %s.out : i8
+    nexil.assign %done = %s.done : i1
+  }
+  nexil.control {}
+}
+nexil.component @B(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  // expected-error @below {{'nexil.instance' op has a wrong number of results; expected: 6 but got 2}}
+  %s:2 = nexil.instance @s of @Sub : i8, i1
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+nexil.component @C(%x: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i8, %done: i1 {done}) {
+  %s.in, %s.go, %s.clk, %s.reset, %s.out, %s.done = nexil.instance @s of @Sub : i8, i1, i1, i1, i8, i1
+  nexil.wires {
+    // expected-error @below {{'nexil.assign' op has a cell port as the destination with the incorrect direction.}}
+    nexil.assign %s.out = %x : i8
+    nexil.assign %done = %s.done : i1
+  }
+  nexil.control {}
+}
+hw.module.extern @Ext(in a : i8)
+nexil.component @D(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  // expected-error-re @below {{{{^}}instance symbol: 'Sub' is already a symbol for another primitive.}}
+  %e.a = nexil.primitive @Sub of @Ext : i8
+  nexil.wires {
     nexil.assign %done = %go : i1
   }
   nexil.control {}

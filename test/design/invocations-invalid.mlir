@@ -328,15 +328,73 @@ nexil.component @main(%x: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) 
 
 // -----
 
-// An instance whose component is missing has no go and done ports; its own
-// symbol check reports the component afterwards.
+// An invoked cell whose definition is faulty reports that fault alone: the
+// invocation, which reads the definition, adds nothing.
 nexil.component @main(%x: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i1, %done: i1 {done}) {
+  // expected-error-re @below {{{{^}}referencing component: 'Missing', which does not exist.}}
   %m.in = nexil.instance @m of @Missing : i1
   nexil.wires {
   }
   nexil.control {
-    // expected-error @below {{'nexil.invoke' op '@m' is a combinational component and cannot be invoked, which must have single go port and single done port.}}
     nexil.invoke @m(%m.in = %x) -> (i1)
+  }
+}
+
+// -----
+
+nexil.component @main(%x: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i32, %done: i1 {done}) {
+  // expected-error-re @below {{{{^}}referencing primitive: 'Missing', which does not exist.}}
+  %p.in, %p.go, %p.done = nexil.primitive @p of @Missing : i32, i1, i1
+  nexil.wires {
+  }
+  nexil.control {
+    nexil.invoke @p(%p.in = %x, %done = %p.done) -> (i32, i1)
+  }
+}
+
+// -----
+
+// The invocation's connection faults wait for the recursion to be reported.
+nexil.component @main(%x: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i32, %done: i1 {done}) {
+  // expected-error-re @below {{{{^}}recursive instantiation of its parent component: 'main'{{$}}}}
+  %m.x, %m.go, %m.clk, %m.reset, %m.y, %m.done = nexil.instance @m of @main : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+  }
+  nexil.control {
+    nexil.invoke @m(%m.go = %go, %m.x = %x) -> (i1, i32)
+  }
+}
+
+// -----
+
+// A definition of the wrong kind, or an instance whose results do not match
+// the ports, is reported before the invocation reads the ports.
+hw.module.extern @Ext(in go : i1 {nexil.go}, out done : i1 {nexil.done})
+nexil.component @main(%x: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i1, %done: i1 {done}) {
+  // expected-error-re @below {{{{^}}referencing component: 'Ext', which is not a component.}}
+  %e.go, %e.done = nexil.instance @e of @Ext : i1, i1
+  nexil.wires {
+  }
+  nexil.control {
+    nexil.invoke @e(%e.go = %x) -> (i1)
+  }
+}
+
+// -----
+
+nexil.component @Leaf(%in: i8, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  nexil.wires {
+    nexil.assign %done = %go : i1
+  }
+  nexil.control {}
+}
+nexil.component @main(%x: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%y: i1, %done: i1 {done}) {
+  // expected-error @below {{'nexil.instance' op has a wrong number of results; expected: 5 but got 2}}
+  %l.in, %l.go = nexil.instance @l of @Leaf : i8, i1
+  nexil.wires {
+  }
+  nexil.control {
+    nexil.invoke @l(%l.go = %x) -> (i1)
   }
 }
 

@@ -54,6 +54,33 @@ nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) ->
 
 // -----
 
+// A reference inside a nested symbol table names that table's own group.
+nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  nexil.wires {
+    // expected-error @below {{'nexil.group' op with name: "A" is unused in the control execution schedule}}
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.assign %done = %in : i1
+  }
+  nexil.control {
+    builtin.module {
+      nexil.component @Inner(%g: i1 {go}, %c: i1 {clk}, %r: i1 {reset}) -> (%d: i1 {done}) {
+        nexil.wires {
+          nexil.group @A {
+            nexil.group_done %g : i1
+          }
+        }
+        nexil.control {
+          nexil.enable @A
+        }
+      }
+    }
+  }
+}
+
+// -----
+
 // Of several unused groups only the first in block order is reported.
 nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   nexil.wires {
