@@ -3,6 +3,7 @@
 #include "FuzzCommon.h"
 
 #include "nexil/NexilDialect.h"
+#include "nexil/NexilOps.h"
 #include "orvex/comb/Comb.h"
 #include "orvex/fsm/FSM.h"
 #include "orvex/hw/HW.h"
@@ -78,28 +79,86 @@ static bool hasDuplicateKeys(ModuleOp module) {
   return duplicate;
 }
 
+/// How MLIR writes an empty symbol reference that no custom syntax prints:
+/// text its parser rejects, so a print holding it is not read back.
+static constexpr llvm::StringLiteral kUnreadable = "<<INVALID EMPTY SYMBOL>>";
+
+/// Whether every component of `module` lists its input ports first, the only
+/// order its custom syntax writes.
+static bool hasInputsFirst(ModuleOp module) {
+  WalkResult result = module->walk([](Operation *op) {
+    IntegerAttr directions;
+    if (auto component = dyn_cast<orvex::nexil::ComponentOp>(op))
+      directions = component.getPortDirectionsAttr();
+    else if (auto component = dyn_cast<orvex::nexil::CombComponentOp>(op))
+      directions = component.getPortDirectionsAttr();
+    if (!directions)
+      return WalkResult::advance();
+    const APInt &bits = directions.getValue();
+    unsigned width = bits.getBitWidth();
+    return bits == APInt::getHighBitsSet(width, width - bits.countr_zero())
+               ? WalkResult::advance()
+               : WalkResult::interrupt();
+  });
+  return !result.wasInterrupted();
+}
+
+/// The generic form of `module` with what a custom print writes differently
+/// by design made equal: an invocation keeps the operand names of the text it
+/// was read from, and a primitive read from text holds an empty parameter
+/// array where a built one may hold none.
+static std::string printComparable(ModuleOp module) {
+  OwningOpRef<ModuleOp> copy = module.clone();
+  ArrayAttr none = ArrayAttr::get(module.getContext(), {});
+  copy->walk([&](Operation *op) {
+    if (auto invoke = dyn_cast<orvex::nexil::InvokeOp>(op)) {
+      invoke.setPortNamesAttr(none);
+      invoke.setInputNamesAttr(none);
+    } else if (auto primitive = dyn_cast<orvex::nexil::PrimitiveOp>(op)) {
+      if (!primitive.getParametersAttr())
+        primitive.setParametersAttr(none);
+    }
+  });
+  return print(*copy, /*generic=*/true);
+}
+
 void nexil_fuzz::checkParsed(MLIRContext &context, ModuleOp module) {
   if (failed(verify(module)) || hasDuplicateKeys(module))
     return;
   std::string custom = print(module);
-
-  OwningOpRef<ModuleOp> again =
-      reparse(context, custom, "custom print does not read back");
-  if (print(*again) != custom)
-    fail("custom print is not a fixed point", custom);
-
   std::string generic = print(module, /*generic=*/true);
-  if (print(*reparse(context, generic, "generic form does not read back")) !=
-      custom)
+
+  // Custom prints are compared with each other and, since a custom syntax
+  // could drop the same thing from both, generic forms too; a component
+  // whose ports are not inputs first reads back reordered.
+  OwningOpRef<ModuleOp> again;
+  if (!StringRef(custom).contains(kUnreadable)) {
+    again = reparse(context, custom, "custom print does not read back");
+    if (print(*again) != custom)
+      fail("custom print is not a fixed point", custom);
+    if (hasInputsFirst(module) &&
+        printComparable(*again) != printComparable(module))
+      fail("custom print reads back to another generic form", generic);
+  }
+
+  if (!StringRef(generic).contains(kUnreadable) &&
+      print(*reparse(context, generic, "generic form does not read back")) !=
+          custom)
     fail("generic form reads back to another print", generic);
 
   std::string bytecode;
   llvm::raw_string_ostream os(bytecode);
-  if (succeeded(writeBytecodeToFile(module, os)) &&
-      print(*reparse(context, bytecode, "bytecode does not read back")) !=
-          custom)
-    fail("bytecode reads back to another print", custom);
+  if (succeeded(writeBytecodeToFile(module, os))) {
+    OwningOpRef<ModuleOp> read =
+        reparse(context, bytecode, "bytecode does not read back");
+    if (print(*read) != custom)
+      fail("bytecode reads back to another print", custom);
+    if (print(*read, /*generic=*/true) != generic)
+      fail("bytecode reads back to another generic form", generic);
+  }
 
+  if (!again)
+    again = module.clone();
   PassManager pm(&context);
   pm.enableVerifier(false);
   pm.addPass(createCanonicalizerPass());

@@ -2,8 +2,8 @@
 //
 // Both targets read one input into a fresh context with every dialect of
 // nexil-opt loaded and, when it verifies, check that printing reads back to
-// the same text and that canonicalization keeps it valid. A broken
-// invariant aborts, which libFuzzer reports as a crash.
+// the same text and the same generic form and that canonicalization keeps
+// it valid. A broken invariant aborts, which libFuzzer reports as a crash.
 //
 //===----------------------------------------------------------------------===//
 
@@ -24,8 +24,9 @@ namespace nexil_fuzz {
 std::unique_ptr<mlir::MLIRContext> makeContext();
 
 /// Checks the invariants on a module that parsed: when it verifies, its
-/// print reads back to itself, its generic form and bytecode read back to
-/// the same print, and canonicalization leaves it verifying.
+/// print reads back to itself and to its generic form, its generic form and
+/// bytecode read back to the same print, its bytecode to the same generic
+/// form, and canonicalization leaves it verifying.
 void checkParsed(mlir::MLIRContext &context, mlir::ModuleOp module);
 
 /// Aborts with `what` on stderr.

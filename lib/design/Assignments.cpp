@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "CellSyntax.h"
 #include "DesignQueries.h"
 
 #include "orvex/hw/HW.h"
@@ -122,13 +123,15 @@ parseGuardedSource(OpAsmParser &parser,
   return parser.parseOperand(src);
 }
 
-/// `%dest = [%guard ? ]%src : type`.
+/// `%dest = [%guard ? ]%src attr-dict : type`.
 ParseResult AssignOp::parse(OpAsmParser &parser, OperationState &state) {
   OpAsmParser::UnresolvedOperand dest, src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
   Type type;
   if (parser.parseOperand(dest) || parser.parseEqual() ||
-      parseGuardedSource(parser, guard, src) || parser.parseColonType(type) ||
+      parseGuardedSource(parser, guard, src) ||
+      parser.parseOptionalAttrDict(state.attributes) ||
+      parser.parseColonType(type) ||
       parser.resolveOperand(dest, type, state.operands) ||
       parser.resolveOperand(src, type, state.operands))
     return failure();
@@ -142,7 +145,9 @@ void AssignOp::print(OpAsmPrinter &printer) {
   printer << ' ' << getDest() << " = ";
   if (Value guard = getGuard())
     printer << guard << " ? ";
-  printer << getSrc() << " : " << getSrc().getType();
+  printer << getSrc();
+  printer.printOptionalAttrDict((*this)->getAttrs());
+  printer << " : " << getSrc().getType();
 }
 
 /// The destination (`isDestination`) or the source of `assign`: a port is
@@ -199,12 +204,14 @@ void GroupDoneOp::build(OpBuilder &builder, OperationState &state, Value src) {
   build(builder, state, src, /*guard=*/Value());
 }
 
-/// `[%guard ? ]%src : type`; the type applies to the guard too.
+/// `[%guard ? ]%src attr-dict : type`; the type applies to the guard too.
 static ParseResult parseGroupPort(OpAsmParser &parser, OperationState &state) {
   OpAsmParser::UnresolvedOperand src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
   Type type;
-  if (parseGuardedSource(parser, guard, src) || parser.parseColonType(type) ||
+  if (parseGuardedSource(parser, guard, src) ||
+      parser.parseOptionalAttrDict(state.attributes) ||
+      parser.parseColonType(type) ||
       parser.resolveOperand(src, type, state.operands))
     return failure();
   if (guard && parser.resolveOperand(*guard, type, state.operands))
@@ -212,11 +219,14 @@ static ParseResult parseGroupPort(OpAsmParser &parser, OperationState &state) {
   return success();
 }
 
-static void printGroupPort(OpAsmPrinter &printer, Value src, Value guard) {
+static void printGroupPort(OpAsmPrinter &printer, Operation *op, Value src,
+                           Value guard) {
   printer << ' ';
   if (guard)
     printer << guard << " ? ";
-  printer << src << " : " << src.getType();
+  printer << src;
+  printer.printOptionalAttrDict(op->getAttrs());
+  printer << " : " << src.getType();
 }
 
 ParseResult GroupGoOp::parse(OpAsmParser &parser, OperationState &state) {
@@ -226,14 +236,14 @@ ParseResult GroupGoOp::parse(OpAsmParser &parser, OperationState &state) {
   return success();
 }
 void GroupGoOp::print(OpAsmPrinter &printer) {
-  printGroupPort(printer, getSrc(), getGuard());
+  printGroupPort(printer, *this, getSrc(), getGuard());
 }
 
 ParseResult GroupDoneOp::parse(OpAsmParser &parser, OperationState &state) {
   return parseGroupPort(parser, state);
 }
 void GroupDoneOp::print(OpAsmPrinter &printer) {
-  printGroupPort(printer, getSrc(), getGuard());
+  printGroupPort(printer, *this, getSrc(), getGuard());
 }
 
 void GroupGoOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
@@ -292,15 +302,15 @@ uint64_t CycleOp::getGroupLatency() {
   return group.getLatency();
 }
 
-/// `N` or `[N:M]`; `[N:]` is the single cycle N.
+/// `N attr-dict` or `[N:M] attr-dict`; `[N:]` is the single cycle N.
 ParseResult CycleOp::parse(OpAsmParser &parser, OperationState &state) {
   Builder &builder = parser.getBuilder();
+  Properties &properties = state.getOrAddProperties<Properties>();
   bool isRange = succeeded(parser.parseOptionalLSquare());
   uint32_t start;
   if (parser.parseInteger(start))
     return parser.emitError(parser.getNameLoc(), "Could not parse start cycle");
-  state.addAttribute(getStartAttrName(state.name),
-                     builder.getI32IntegerAttr(start));
+  properties.start = builder.getI32IntegerAttr(start);
   if (isRange) {
     if (parser.parseColon())
       return failure();
@@ -309,12 +319,13 @@ ParseResult CycleOp::parse(OpAsmParser &parser, OperationState &state) {
     if (parsedEnd.has_value()) {
       if (failed(*parsedEnd))
         return failure();
-      state.addAttribute(getEndAttrName(state.name),
-                         builder.getI32IntegerAttr(end));
+      properties.end = builder.getI32IntegerAttr(end);
     }
     if (parser.parseRSquare())
       return failure();
   }
+  if (design::parseCheckedAttrDict(parser, state))
+    return failure();
   state.addTypes(builder.getI1Type());
   return success();
 }
@@ -327,15 +338,17 @@ void CycleOp::print(OpAsmPrinter &printer) {
       number.getValue().print(printer.getStream(), /*isSigned=*/false);
   };
   printer << ' ';
-  if (!end) {
+  if (end) {
+    printer << '[';
     printNumber(start);
-    return;
+    printer << ':';
+    printNumber(end);
+    printer << ']';
+  } else {
+    printNumber(start);
   }
-  printer << '[';
-  printNumber(start);
-  printer << ':';
-  printNumber(end);
-  printer << ']';
+  printer.printOptionalAttrDict(
+      (*this)->getDiscardableAttrDictionary().getValue());
 }
 
 LogicalResult CycleOp::verify() {

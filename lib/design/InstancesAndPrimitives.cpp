@@ -436,7 +436,7 @@ void PrimitiveOp::print(OpAsmPrinter &printer) {
   printer << ' ';
   printSymbolNameOrEmpty(printer, getSymName());
   printer << " of ";
-  printer.printAttributeWithoutType(getPrimitiveNameAttr());
+  printFlatSymbolRef(printer, *this, getPrimitiveNameAttr());
   printParameterList(printer, *this, getParametersAttr());
   // The inherent attributes print apart: the discardable ones are the rest.
   printer.printOptionalAttrDict(

@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
+#include "CellSyntax.h"
 #include "DesignQueries.h"
 
 #include "nexil/StatefulCells.h"
@@ -21,8 +22,10 @@ using namespace orvex::nexil;
 // Syntax
 //===----------------------------------------------------------------------===//
 
+/// `@callee[refs](ports = inputs) attr-dict -> (types)`.
 ParseResult InvokeOp::parse(OpAsmParser &parser, OperationState &state) {
   MLIRContext *context = parser.getContext();
+  Properties &properties = state.getOrAddProperties<Properties>();
   StringAttr callee;
   if (parser.parseSymbolName(callee))
     return failure();
@@ -43,10 +46,8 @@ ParseResult InvokeOp::parse(OpAsmParser &parser, OperationState &state) {
     if (parser.parseCommaSeparatedList(parseRefCell) || parser.parseRSquare())
       return failure();
   }
-  state.addAttribute(getRefCellsMapAttrName(state.name),
-                     ArrayAttr::get(context, refCells));
-  state.addAttribute(getCalleeAttrName(state.name),
-                     FlatSymbolRefAttr::get(callee));
+  properties.refCellsMap = ArrayAttr::get(context, refCells);
+  properties.callee = FlatSymbolRefAttr::get(callee);
 
   SmallVector<OpAsmParser::UnresolvedOperand> ports, inputs;
   SmallVector<Attribute> portNames, inputNames;
@@ -64,7 +65,7 @@ ParseResult InvokeOp::parse(OpAsmParser &parser, OperationState &state) {
   SmallVector<Type> types;
   if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
                                      parsePair) ||
-      parser.parseArrow() ||
+      design::parseCheckedAttrDict(parser, state) || parser.parseArrow() ||
       parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, [&]() {
         return parser.parseType(types.emplace_back());
       }))
@@ -72,10 +73,8 @@ ParseResult InvokeOp::parse(OpAsmParser &parser, OperationState &state) {
   if (parser.resolveOperands(ports, types, typesLoc, state.operands) ||
       parser.resolveOperands(inputs, types, typesLoc, state.operands))
     return failure();
-  state.addAttribute(getPortNamesAttrName(state.name),
-                     ArrayAttr::get(context, portNames));
-  state.addAttribute(getInputNamesAttrName(state.name),
-                     ArrayAttr::get(context, inputNames));
+  properties.portNames = ArrayAttr::get(context, portNames);
+  properties.inputNames = ArrayAttr::get(context, inputNames);
   return success();
 }
 
@@ -110,7 +109,10 @@ void InvokeOp::print(OpAsmPrinter &printer) {
       llvm::zip(getPorts(), getInputs()), printer, [&](auto pair) {
         printer << std::get<0>(pair) << " = " << std::get<1>(pair);
       });
-  printer << ") -> (";
+  printer << ')';
+  printer.printOptionalAttrDict(
+      (*this)->getDiscardableAttrDictionary().getValue());
+  printer << " -> (";
   llvm::interleaveComma(getPorts().getTypes(), printer);
   printer << ')';
 }
@@ -376,8 +378,8 @@ static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
                                  "Complex logic should be conducted in the "
                                  "guard.";
     if (done && input == done)
-      return op.emitOpError() << "the done port of '@" << callee
-                              << "' cannot appear here.";
+      return op.emitOpError()
+             << "the done port of '@" << callee << "' cannot appear here.";
     if (port.getDefiningOp() != cell && input.getDefiningOp() != cell)
       return op.emitOpError()
              << "the connection " << portName << " = " << inputName

@@ -108,6 +108,19 @@ void printCellSymbolName(OpAsmPrinter &printer, Operation *, StringAttr name) {
   printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
 }
 
+ParseResult parseFlatSymbolRef(OpAsmParser &parser, FlatSymbolRefAttr &ref) {
+  return parser.parseCustomAttributeWithFallback(
+      ref, parser.getBuilder().getType<NoneType>());
+}
+
+void printFlatSymbolRef(OpAsmPrinter &printer, Operation *,
+                        FlatSymbolRefAttr ref) {
+  if (ref && ref.getValue().empty())
+    printSymbolNameOrEmpty(printer, StringRef());
+  else
+    printer.printAttributeWithoutType(ref);
+}
+
 void printNamedCell(OpAsmPrinter &printer, Operation *op, StringAttr symName) {
   printer << ' ';
   printCellSymbolName(printer, op, symName);

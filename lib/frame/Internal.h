@@ -26,6 +26,13 @@ mlir::ParseResult parseCellSymbolName(mlir::OpAsmParser &parser,
 void printCellSymbolName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                          mlir::StringAttr name);
 
+/// The `custom<FlatSymbolRef>` directive: a flat symbol reference, read as
+/// the declarative form reads one; an empty name prints as @"".
+mlir::ParseResult parseFlatSymbolRef(mlir::OpAsmParser &parser,
+                                     mlir::FlatSymbolRefAttr &ref);
+void printFlatSymbolRef(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                        mlir::FlatSymbolRefAttr ref);
+
 /// The syntax of a cell that is its instance name, its attributes and its
 /// port types: `@name attr-dict : types`. It reads as the declarative form
 /// `custom<CellSymbolName>($sym_name) attr-dict : type(results)` does, with

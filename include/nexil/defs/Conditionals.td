@@ -65,7 +65,7 @@ def IfOp : Nexil_IfOp<"if"> {
                    "bool":$elseBlock)>
   ];
   let assemblyFormat = [{
-    $cond (`with` $groupName^)? $thenRegion (`else` $elseRegion^)? attr-dict
+    $cond (`with` custom<FlatSymbolRef>($groupName)^)? $thenRegion (`else` $elseRegion^)? attr-dict
   }];
 }
 
@@ -155,7 +155,7 @@ def WhileOp : Nexil_BlockOp<"while", [
                    "::mlir::FlatSymbolRefAttr":$groupName)>
   ];
   let hasCanonicalizeMethod = 1;
-  let assemblyFormat = "$cond (`with` $groupName^)? $body attr-dict";
+  let assemblyFormat = "$cond (`with` custom<FlatSymbolRef>($groupName)^)? $body attr-dict";
 }
 
 // A repetition: runs its body `count` times, one run after the other.

@@ -63,7 +63,7 @@ def EnableOp : Nexil_Op<"enable", [ControlLike,
   let arguments = (ins FlatSymbolRefAttr:$groupName,
                        OptionalAttr<ArrayAttr>:$compiledGroups);
   let builders = [OpBuilder<(ins "::llvm::StringRef":$groupName)>];
-  let assemblyFormat = "$groupName attr-dict";
+  let assemblyFormat = "custom<FlatSymbolRef>($groupName) attr-dict";
 }
 
 //===----------------------------------------------------------------------===//

@@ -47,7 +47,8 @@ def InstanceOp : Nexil_ReferenceCellOp<"instance"> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        FlatSymbolRefAttr:$componentName);
   let assemblyFormat = [{
-    custom<CellSymbolName>($sym_name) `of` $componentName attr-dict (`:` type($results)^)?
+    custom<CellSymbolName>($sym_name) `of` custom<FlatSymbolRef>($componentName)
+    attr-dict (`:` type($results)^)?
   }];
   let extraClassDeclaration = [{
     /// The referenced component of the enclosing builtin module; null when
