@@ -6,7 +6,7 @@
 // RUN: nexil-opt %S/../examples/counter.mlir -emit-bytecode | nexil-opt | FileCheck %s
 // RUN: nexil-opt %S/../examples/counter.mlir -mlir-print-op-generic | nexil-opt | FileCheck %s
 
-// ROUNDTRIP: 2 inputs verified and checked, 0 failures
+// ROUNDTRIP: 2 inputs verified and checked, {{[0-9]+}} nexil operation kinds, 0 failures
 
 // CHECK:      module attributes {nexil.entrypoint = "counter"} {
 // CHECK-NEXT:   nexil.component @Hold(%in: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%out: i32, %done: i1 {done}) {

@@ -53,7 +53,7 @@ def check_example(opt, name, example):
     if result is None:
         _, _, err = check.run(opt, [], example.encode())
         return [f"{name}: example does not verify:\n{err.decode()}"]
-    return result
+    return result[0]
 
 
 def main():
