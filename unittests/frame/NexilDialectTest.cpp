@@ -1,4 +1,4 @@
-//===- FrameTest.cpp - Dialect registration and operation conventions -----===//
+//===- NexilDialectTest.cpp - Registration and operation conventions ------===//
 
 #include "NexilTest.h"
 #include "nexil/NexilOps.h"

@@ -1,4 +1,4 @@
-//===- ConditionalsTest.cpp - Conditional, loop and repetition builders ---===//
+//===- ConditionalsAndLoopsTest.cpp - If, while and repeat builders -------===//
 
 #include "NexilTest.h"
 #include "nexil/Design.h"

@@ -1,4 +1,4 @@
-//===- InvocationTest.cpp - Go and done ports of invoked cells ------------===//
+//===- InvocationsTest.cpp - Go and done ports of invoked cells -----------===//
 
 #include "NexilTest.h"
 #include "nexil/Design.h"

@@ -1,5 +1,4 @@
-//===- SiblingsTest.cpp - Queries of the `hw` stand-in
-//---------------------===//
+//===- HWTest.cpp - Queries of the `hw` stand-in --------------------------===//
 //
 // The port, port-attribute and parameter queries of external modules and
 // the evaluation of parametric types, which only C++ callers reach.

@@ -1,4 +1,4 @@
-//===- WiresTest.cpp - Wires, groups, assignments, holes, cycles ----------===//
+//===- WiresAndGroupsTest.cpp - Wires, groups, assignments, holes, cycles -===//
 //
 // What text cannot reach: the builders and their creation functions, the
 // GroupInterface queries on built IR, and the MLIR behaviour that the wires

@@ -1,4 +1,4 @@
-//===- DesignCellsTest.cpp - Instances, primitives, constants -------------===//
+//===- InstancesAndPrimitivesTest.cpp - Instances, primitives, constants --===//
 //
 // The builders and CellInterface answers of the design-level cells on built
 // IR, their answers for references that do not resolve (as the verifiers of

@@ -1,4 +1,4 @@
-//===- RegistrationTest.cpp - The registered operations -------------------===//
+//===- NexilOpsTest.cpp - The registered operations -----------------------===//
 //
 // The dialect registers exactly its 68 operations, in byte order of their
 // class names, each with its inherent attribute names.

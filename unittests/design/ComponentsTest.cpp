@@ -1,4 +1,4 @@
-//===- ComponentTest.cpp - Component builders and port queries ------------===//
+//===- ComponentsTest.cpp - Component builders and port queries -----------===//
 
 #include "NexilTest.h"
 #include "nexil/Design.h"
