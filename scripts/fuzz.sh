@@ -21,24 +21,22 @@ corpus="$build/fuzz-corpus"
 rm -rf "$corpus"
 mkdir -p "$corpus/text" "$corpus/bytecode"
 python3 - "$corpus" "$build/bin/nexil-opt" <<'PY'
-import os, subprocess, sys
+import subprocess, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, "test/roundtrip")
+import check  # noqa: E402
 corpus, opt = sys.argv[1], sys.argv[2]
 n = 0
-for directory, _, files in sorted(os.walk("test")):
-    for name in sorted(files):
-        if not name.endswith(".mlir"):
-            continue
-        with open(os.path.join(directory, name)) as f:
-            parts = f.read().split("// -----")
-        for part in parts:
-            with open(f"{corpus}/text/{n}.mlir", "w") as out:
-                out.write(part)
-            proc = subprocess.run([opt, "-emit-bytecode"], input=part.encode(),
-                                  capture_output=True)
-            if proc.returncode == 0:
-                with open(f"{corpus}/bytecode/{n}.mlirbc", "wb") as out:
-                    out.write(proc.stdout)
-            n += 1
+for path in check.mlir_files("test"):
+    for _, _, part in check.chunks_of(path):
+        with open(f"{corpus}/text/{n}.mlir", "w") as out:
+            out.write(part)
+        proc = subprocess.run([opt, "-emit-bytecode"], input=part.encode(),
+                              capture_output=True)
+        if proc.returncode == 0:
+            with open(f"{corpus}/bytecode/{n}.mlirbc", "wb") as out:
+                out.write(proc.stdout)
+        n += 1
 PY
 # And the benchmark generator's small whole designs.
 python3 bench/generate.py --emit-small "$corpus/text"

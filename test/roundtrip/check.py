@@ -111,7 +111,16 @@ def check_chunk(opt, flags, name, text):
     return [f"{name}: {failure}" for failure in failures], kinds
 
 
+def mlir_files(root):
+    """The .mlir files under `root`, directory by directory, each by name."""
+    for directory, _, files in sorted(os.walk(root)):
+        for file in sorted(files):
+            if file.endswith(".mlir"):
+                yield os.path.join(directory, file)
+
+
 def chunks_of(path):
+    """The flags and a name for each `// -----` chunk of the file `path`."""
     with open(path) as f:
         text = f.read()
     flags = []
@@ -128,10 +137,8 @@ def main():
     parser.add_argument("root")
     args = parser.parse_args()
     inputs = []
-    for directory, _, files in os.walk(args.root):
-        for file in sorted(files):
-            if file.endswith(".mlir"):
-                inputs.extend(chunks_of(os.path.join(directory, file)))
+    for path in mlir_files(args.root):
+        inputs.extend(chunks_of(path))
     inputs.sort(key=lambda item: item[1])
     checked = 0
     failures = []
