@@ -94,18 +94,18 @@ static std::string printAsOperandInComponent(Operation *op, Value value) {
 }
 
 /// The condition-group check of a conditional or loop: the group named by
-/// `groupName`, when set, is a combinational or static group of the wires of
-/// the enclosing component that drives `cond`. `driverHead` begins the
-/// message for a group that does not drive it.
+/// `groupName`, when set, is a combinational or static group of `wires`
+/// that drives `cond`. `driverHead` begins the message for a group that
+/// does not drive it.
 static LogicalResult verifyConditionGroup(Operation *op, Value cond,
                                           FlatSymbolRefAttr groupName,
-                                          StringRef driverHead,
+                                          StringRef driverHead, WiresOp wires,
                                           SymbolTableCollection &tables) {
   if (!groupName)
     return success();
   StringAttr name = groupName.getAttr();
-  auto group =
-      dyn_cast_or_null<GroupInterface>(design::lookupGroup(op, name, &tables));
+  auto group = dyn_cast_or_null<GroupInterface>(
+      design::lookupGroup(wires, name, &tables));
   if (!group)
     return op->emitOpError()
            << "with group '" << name.getValue() << "', which does not exist.";
@@ -123,41 +123,59 @@ static LogicalResult verifyConditionGroup(Operation *op, Value cond,
 /// Fails with `message`, on the statement itself, at the first statement of
 /// `block` that is not statically timed control.
 static LogicalResult verifyStaticStatements(Block *block, StringRef message,
+                                            WiresOp wires,
                                             SymbolTableCollection &tables) {
   if (!block)
     return success();
   for (Operation &statement : *block)
-    if (!design::isStaticControl(&statement, &tables))
+    if (!design::isStaticControl(&statement, wires, &tables))
       return statement.emitOpError(message);
   return success();
 }
 
+LogicalResult
+design::verifyConditionalGroupUses(Operation *op, WiresOp wires,
+                                   SymbolTableCollection &tables) {
+  if (auto ifOp = dyn_cast<IfOp>(op))
+    return verifyConditionGroup(op, ifOp.getCond(), ifOp.getGroupNameAttr(),
+                                "with conditional op: '", wires, tables);
+  if (auto loop = dyn_cast<WhileOp>(op))
+    return verifyConditionGroup(op, loop.getCond(), loop.getGroupNameAttr(),
+                                "conditional op: '", wires, tables);
+  if (isa<StaticIfOp>(op)) {
+    // The else branch is examined first.
+    auto conditional = cast<IfInterface>(op);
+    if (failed(verifyStaticStatements(
+            conditional.getElseBody(),
+            "static if's else branch has non static control within it", wires,
+            tables)))
+      return failure();
+    return verifyStaticStatements(
+        conditional.getThenBody(),
+        "static if's then branch has non static control within it", wires,
+        tables);
+  }
+  if (auto repeat = dyn_cast<StaticRepeatOp>(op))
+    return verifyStaticStatements(
+        getFirstBlock(repeat.getBody()),
+        "static repeat has non static control within it", wires, tables);
+  return success();
+}
+
 LogicalResult IfOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyConditionGroup(*this, getCond(), getGroupNameAttr(),
-                              "with conditional op: '", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult WhileOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyConditionGroup(*this, getCond(), getGroupNameAttr(),
-                              "conditional op: '", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult StaticIfOp::verifySymbolUses(SymbolTableCollection &tables) {
-  // The else branch is examined first.
-  auto conditional = cast<IfInterface>(getOperation());
-  if (failed(verifyStaticStatements(
-          conditional.getElseBody(),
-          "static if's else branch has non static control within it", tables)))
-    return failure();
-  return verifyStaticStatements(
-      conditional.getThenBody(),
-      "static if's then branch has non static control within it", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult StaticRepeatOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyStaticStatements(
-      getFirstBlock(getBody()),
-      "static repeat has non static control within it", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 //===----------------------------------------------------------------------===//

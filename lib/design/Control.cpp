@@ -166,18 +166,27 @@ LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
 // Enable
 //===----------------------------------------------------------------------===//
 
-LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
-  StringAttr name = getEnabledGroup(*this);
+/// The group of `enable`, looked up in `wires`, exists and is not
+/// combinational.
+static LogicalResult verifyEnabledGroup(EnableOp enable, WiresOp wires,
+                                        SymbolTableCollection &tables) {
+  StringAttr name = getEnabledGroup(enable);
   if (!name)
     return success();
-  Operation *group = design::lookupGroup(*this, name, &tables);
+  Operation *group = design::lookupGroup(wires, name, &tables);
   if (!isa_and_nonnull<GroupInterface>(group))
-    return emitOpError() << "with group '" << name.getValue()
-                         << "', which does not exist.";
+    return enable.emitOpError()
+           << "with group '" << name.getValue() << "', which does not exist.";
   if (isa<CombGroupOp>(group))
-    return emitOpError() << "with group '" << name.getValue()
-                         << "', which is a combinational group.";
+    return enable.emitOpError() << "with group '" << name.getValue()
+                                << "', which is a combinational group.";
   return success();
+}
+
+LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
+  if (design::isCheckedWithControl(*this))
+    return success();
+  return verifyEnabledGroup(*this, design::getEnclosingWires(*this), tables);
 }
 
 //===----------------------------------------------------------------------===//
@@ -202,29 +211,73 @@ static LogicalResult verifyUniqueEnables(Operation *op) {
 LogicalResult ParOp::verify() { return verifyUniqueEnables(*this); }
 LogicalResult StaticParOp::verify() { return verifyUniqueEnables(*this); }
 
-/// The first statement of `op` that is not static control; null when all
-/// are.
-static Operation *findNonStaticStatement(Operation *op,
+/// The first statement of `op` that is not static control, with groups
+/// looked up in `wires`; null when all are.
+static Operation *findNonStaticStatement(Operation *op, WiresOp wires,
                                          SymbolTableCollection &tables) {
   Block *body = getBodyBlock(op);
   if (!body)
     return nullptr;
   for (Operation &statement : *body)
-    if (!design::isStaticControl(&statement, &tables))
+    if (!design::isStaticControl(&statement, wires, &tables))
       return &statement;
   return nullptr;
 }
 
+/// The group checks of a statement of the control program, with groups
+/// looked up in `wires`.
+static LogicalResult verifyStatementGroupUses(Operation *op, WiresOp wires,
+                                              SymbolTableCollection &tables) {
+  if (auto enable = dyn_cast<EnableOp>(op))
+    return verifyEnabledGroup(enable, wires, tables);
+  if (isa<StaticSeqOp>(op)) {
+    if (findNonStaticStatement(op, wires, tables))
+      return op->emitOpError("StaticSeqOp has non static control within it");
+    return success();
+  }
+  if (isa<StaticParOp>(op)) {
+    if (Operation *statement = findNonStaticStatement(op, wires, tables))
+      return statement->emitOpError(
+          "StaticParOp has non static control within it");
+    return success();
+  }
+  return design::verifyConditionalGroupUses(op, wires, tables);
+}
+
+LogicalResult design::verifyOwnGroupUses(Operation *op,
+                                         SymbolTableCollection &tables) {
+  if (design::isCheckedWithControl(op))
+    return success();
+  return verifyStatementGroupUses(op, design::getEnclosingWires(op), tables);
+}
+
 LogicalResult StaticSeqOp::verifySymbolUses(SymbolTableCollection &tables) {
-  if (findNonStaticStatement(*this, tables))
-    return emitOpError("StaticSeqOp has non static control within it");
-  return success();
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult StaticParOp::verifySymbolUses(SymbolTableCollection &tables) {
-  if (Operation *statement = findNonStaticStatement(*this, tables))
-    return statement->emitOpError(
-        "StaticParOp has non static control within it");
+  return design::verifyOwnGroupUses(*this, tables);
+}
+
+/// The group checks of every statement of the program, in the order in
+/// which MLIR's walk of the symbol table visits them: finding the wires
+/// once keeps this linear at any depth, where each statement looking for
+/// them through its ancestors would cost depth times size.
+LogicalResult ControlOp::verifyRegions() {
+  WiresOp wires = design::getEnclosingWires(*this);
+  SymbolTableCollection tables;
+  SmallVector<Region *, 1> worklist(
+      llvm::make_pointer_range(getOperation()->getRegions()));
+  while (!worklist.empty()) {
+    for (Operation &op : worklist.pop_back_val()->getOps()) {
+      if (design::isCheckedWithControl(&op) &&
+          failed(verifyStatementGroupUses(&op, wires, tables)))
+        return failure();
+      if (!op.hasTrait<OpTrait::SymbolTable>())
+        for (Region &region : op.getRegions())
+          worklist.push_back(&region);
+    }
+  }
   return success();
 }
 
