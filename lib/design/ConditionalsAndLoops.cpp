@@ -394,27 +394,67 @@ static LogicalResult commonTailPatternWithPar(IfT op,
   return success();
 }
 
-/// Moves the enable that ends the sequences heading both branches, when it
-/// enables the same group in both, after the conditional.
+/// The enables that end `seq`, last first, the way `getLastEnableOp` finds
+/// them when each is erased in turn: through the sequences that end it,
+/// past those that are or become empty, up to the first statement of
+/// another kind.
+template <typename SeqT>
+static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
+  SmallVector<EnableOp> enables;
+  SmallVector<Operation *> pending;
+  if (Block *body = getFirstBlock(seq->getRegion(0)); body && !body->empty())
+    pending.push_back(&body->back());
+  while (!pending.empty()) {
+    Operation *current = pending.pop_back_val();
+    if (!current)
+      continue;
+    if (auto enable = dyn_cast<EnableOp>(current)) {
+      enables.push_back(enable);
+      pending.push_back(current->getPrevNode());
+      continue;
+    }
+    if (!isa<SeqOp, StaticSeqOp>(current))
+      break;
+    pending.push_back(current->getPrevNode());
+    Block *body = getFirstBlock(current->getRegion(0));
+    if (body && !body->empty())
+      pending.push_back(&body->back());
+  }
+  return enables;
+}
+
+/// Moves the enables that end the sequences heading both branches, as far
+/// as they enable the same groups in both, after the conditional: into the
+/// sequence of that kind around it, or into a new one. All go in one
+/// rewrite, which is what hoisting them one at a time and then inlining the
+/// sequences that makes reaches.
 template <typename IfT, typename SeqT>
 static LogicalResult commonTailPatternWithSeq(IfT op,
                                               PatternRewriter &rewriter) {
   auto heads = getBranchHeads<SeqT>(op);
   if (!heads)
     return failure();
-  std::optional<EnableOp> thenLast = getLastEnableOp(heads->first);
-  std::optional<EnableOp> elseLast = getLastEnableOp(heads->second);
-  if (!thenLast || !elseLast ||
-      thenLast->getGroupName() != elseLast->getGroupName())
+  SmallVector<EnableOp> thenTail = getTrailingEnables(heads->first);
+  SmallVector<EnableOp> elseTail = getTrailingEnables(heads->second);
+  size_t common = 0;
+  while (common < thenTail.size() && common < elseTail.size() &&
+         thenTail[common].getGroupName() == elseTail[common].getGroupName())
+    ++common;
+  if (common == 0)
     return failure();
 
-  SeqT seq = wrapIn<SeqT>(op, rewriter);
-  EnableOp::create(
-      rewriter, seq.getLoc(),
-      FlatSymbolRefAttr::get(thenLast->getGroupNameAttr().getAttr()),
-      ArrayAttr());
-  rewriter.eraseOp(*thenLast);
-  rewriter.eraseOp(*elseLast);
+  if (isa_and_nonnull<SeqT>(op->getParentOp()))
+    rewriter.setInsertionPointAfter(op);
+  else
+    wrapIn<SeqT>(op, rewriter);
+  for (size_t i = common; i-- > 0;) {
+    EnableOp::create(
+        rewriter, op.getLoc(),
+        FlatSymbolRefAttr::get(thenTail[i].getGroupNameAttr().getAttr()),
+        ArrayAttr());
+    rewriter.eraseOp(thenTail[i]);
+    rewriter.eraseOp(elseTail[i]);
+  }
   return success();
 }
 

@@ -349,9 +349,35 @@ static void inlineBody(Operation *op, PatternRewriter &rewriter) {
   rewriter.eraseOp(op);
 }
 
+/// Inlines every operator of kind `OpTy` nested in `outer`, an operator of
+/// that kind, through any number of levels: each statement moves once,
+/// straight to its place in `outer`, where inlining one level at a time
+/// would move the statements of a deep chain once per level.
+template <typename OpTy>
+static void flattenInto(OpTy outer, PatternRewriter &rewriter) {
+  Block *body = getBodyBlock(outer);
+  for (Operation *op = &body->front(); op;) {
+    auto nested = dyn_cast<OpTy>(op);
+    Block *nestedBody = nested ? getBodyBlock(nested) : nullptr;
+    if (!nestedBody) {
+      op = op->getNextNode();
+      continue;
+    }
+    // Continue with the first inlined statement, which may be one to
+    // inline in turn.
+    Operation *first =
+        nestedBody->empty() ? op->getNextNode() : &nestedBody->front();
+    while (!nestedBody->empty())
+      rewriter.moveOpBefore(&nestedBody->front(), nested);
+    rewriter.eraseOp(nested);
+    op = first;
+  }
+}
+
 /// Inlines an operator nested directly in one of its own kind; a parallel
 /// block not where that would enable a group twice directly in the outer
-/// block.
+/// block. A sequence inlines at once the whole chain of sequences of its
+/// kind that it stands in, into the outermost one.
 template <typename OpTy>
 static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
   auto parent = dyn_cast_or_null<OpTy>(op->getParentOp());
@@ -359,7 +385,11 @@ static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
   if (!parent || !body)
     return failure();
   if constexpr (!isParallel<OpTy>) {
-    inlineBody(op, rewriter);
+    while (auto above = dyn_cast_or_null<OpTy>(parent->getParentOp()))
+      parent = above;
+    if (!getBodyBlock(parent))
+      return failure();
+    flattenInto(parent, rewriter);
     return success();
   } else {
     Block *outer = getBodyBlock(parent);

@@ -376,8 +376,8 @@ static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
                                  "Complex logic should be conducted in the "
                                  "guard.";
     if (done && input == done)
-      return op.emitOpError() << "the done port of '@" << callee
-                              << "' cannot appear here.";
+      return op.emitOpError()
+             << "the done port of '@" << callee << "' cannot appear here.";
     if (port.getDefiningOp() != cell && input.getDefiningOp() != cell)
       return op.emitOpError()
              << "the connection " << portName << " = " << inputName
