@@ -15,9 +15,13 @@
 #include "orvex/hw/HW.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
+#include "mlir/Bytecode/BytecodeWriter.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/AsmState.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/Pass/Pass.h"
+#include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
@@ -39,6 +43,12 @@ static constexpr unsigned kStackSize = 3u << 30;
 /// more under the sanitizers, which the stack above holds with room to
 /// spare.
 static constexpr size_t kMaxNestingDepth = 1 << 18;
+
+/// From this depth on the driver writes the output itself and then erases
+/// the IR without recursion: MLIR destroys nested regions in time quadratic
+/// in their depth, each region dropping the references of everything below
+/// it before its operations go.
+static constexpr size_t kDeepOutputDepth = 4096;
 
 /// The deepest nesting of "{", "(", "[" and "<" in `text`, outside string
 /// literals and comments; "->" closes nothing.
@@ -141,19 +151,63 @@ static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
   return depth;
 }
 
-/// Fails with a diagnostic when `buffer` nests deeper than the driver's
-/// stack holds.
-static LogicalResult checkNestingDepth(const llvm::MemoryBuffer &buffer,
-                                       DialectRegistry &registry) {
+/// The nesting depth of `buffer`; fails with a diagnostic when it is deeper
+/// than the driver's stack holds.
+static FailureOr<size_t> checkNestingDepth(const llvm::MemoryBuffer &buffer,
+                                           DialectRegistry &registry) {
   size_t depth = isBytecode(buffer.getMemBufferRef())
                      ? getBytecodeNestingDepth(buffer, registry)
                      : getTextNestingDepth(buffer.getBuffer());
   if (depth <= kMaxNestingDepth)
-    return success();
+    return depth;
   llvm::errs() << buffer.getBufferIdentifier() << ": input nests " << depth
                << " levels deep, deeper than the " << kMaxNestingDepth
                << " levels this driver accepts\n";
   return failure();
+}
+
+namespace {
+/// Writes the result of the pipeline as MlirOptMain would, then erases what
+/// the top-level operation holds without recursion, leaving MlirOptMain an
+/// empty operation to print to nowhere and destroy.
+struct WriteAndErasePass
+    : public PassWrapper<WriteAndErasePass, OperationPass<>> {
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(WriteAndErasePass)
+
+  WriteAndErasePass(raw_ostream &os, const MlirOptMainConfig &config)
+      : os(os), config(config) {}
+  StringRef getArgument() const final { return "nexil-write-and-erase"; }
+
+  void runOnOperation() override {
+    Operation *root = getOperation();
+    if (config.shouldEmitBytecode()) {
+      BytecodeWriterConfig writerConfig;
+      if (std::optional<int64_t> version = config.bytecodeVersionToEmit())
+        writerConfig.setDesiredBytecodeVersion(*version);
+      if (config.shouldElideResourceDataFromBytecode())
+        writerConfig.setElideResourceDataFlag();
+      if (failed(writeBytecodeToFile(root, os, writerConfig)))
+        return signalPassFailure();
+    } else {
+      AsmState state(root, OpPrintingFlags());
+      os << OpWithState(root, state) << '\n';
+    }
+    for (Region &region : root->getRegions())
+      for (Block &block : region)
+        eraseNested(block);
+  }
+
+  raw_ostream &os;
+  const MlirOptMainConfig &config;
+};
+} // namespace
+
+/// Whether the output of an input nested `depth` deep is written by
+/// `WriteAndErasePass`: where one result goes to one output, unchecked.
+static bool writesOutputItself(size_t depth, const MlirOptMainConfig &config) {
+  return depth >= kDeepOutputDepth && config.inputSplitMarker().empty() &&
+         !config.shouldVerifyDiagnostics() &&
+         (config.shouldEmitBytecode() || !config.bytecodeVersionToEmit());
 }
 
 /// MlirOptMain on the input file, once its nesting depth is checked.
@@ -176,7 +230,8 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
-  if (failed(checkNestingDepth(*input, registry)))
+  FailureOr<size_t> depth = checkNestingDepth(*input, registry);
+  if (failed(depth))
     return failure();
   std::unique_ptr<llvm::ToolOutputFile> output =
       openOutputFile(outputFilename, &errorMessage);
@@ -184,7 +239,18 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
-  if (failed(MlirOptMain(output->os(), std::move(input), registry, config)))
+  raw_ostream *os = &output->os();
+  if (writesOutputItself(*depth, config)) {
+    MlirOptMainConfig pipelineConfig = config;
+    config.setPassPipelineSetupFn([&](PassManager &pm) -> LogicalResult {
+      if (failed(pipelineConfig.setupPassPipeline(pm)))
+        return failure();
+      pm.addPass(std::make_unique<WriteAndErasePass>(output->os(), config));
+      return success();
+    });
+    os = &llvm::nulls();
+  }
+  if (failed(MlirOptMain(*os, std::move(input), registry, config)))
     return failure();
   output->keep();
   return success();
