@@ -374,24 +374,52 @@ static void flattenInto(OpTy outer, PatternRewriter &rewriter) {
   }
 }
 
+/// Whether the enables directly in `outer` and in the operators of its kind
+/// nested in it through any number of levels name distinct groups.
+template <typename OpTy> static bool enablesDistinctGroups(OpTy outer) {
+  llvm::DenseSet<StringAttr> names;
+  SmallVector<Block *> pending = {getBodyBlock(outer)};
+  while (!pending.empty()) {
+    Block *block = pending.pop_back_val();
+    for (Operation &op : *block) {
+      if (auto enable = dyn_cast<EnableOp>(op)) {
+        if (!names.insert(getEnabledGroup(enable)).second)
+          return false;
+      } else if (auto nested = dyn_cast<OpTy>(op)) {
+        if (Block *body = getBodyBlock(nested))
+          pending.push_back(body);
+      }
+    }
+  }
+  return true;
+}
+
 /// Inlines an operator nested directly in one of its own kind; a parallel
 /// block not where that would enable a group twice directly in the outer
-/// block. A sequence inlines at once the whole chain of sequences of its
-/// kind that it stands in, into the outermost one.
+/// block. A sequence inlines at once the whole nest of sequences of its kind
+/// that it stands in into the outermost one, and so does a parallel block
+/// where no group of the nest is enabled twice.
 template <typename OpTy>
 static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
   auto parent = dyn_cast_or_null<OpTy>(op->getParentOp());
   Block *body = getBodyBlock(op);
   if (!parent || !body)
     return failure();
+  while (auto above = dyn_cast_or_null<OpTy>(parent->getParentOp()))
+    parent = above;
+  if (!getBodyBlock(parent))
+    return failure();
   if constexpr (!isParallel<OpTy>) {
-    while (auto above = dyn_cast_or_null<OpTy>(parent->getParentOp()))
-      parent = above;
-    if (!getBodyBlock(parent))
-      return failure();
     flattenInto(parent, rewriter);
     return success();
   } else {
+    // Where no group is enabled twice in the whole nest, every block goes
+    // into the outermost one, whichever the order of the rewrites.
+    if (enablesDistinctGroups(parent)) {
+      flattenInto(parent, rewriter);
+      return success();
+    }
+    parent = cast<OpTy>(op->getParentOp());
     Block *outer = getBodyBlock(parent);
     if (!outer || sharesDirectEnable(*body, *outer))
       return failure();
