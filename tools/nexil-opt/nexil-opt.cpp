@@ -240,8 +240,8 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     return failure();
   }
   raw_ostream *os = &output->os();
+  MlirOptMainConfig pipelineConfig = config;
   if (writesOutputItself(*depth, config)) {
-    MlirOptMainConfig pipelineConfig = config;
     config.setPassPipelineSetupFn([&](PassManager &pm) -> LogicalResult {
       if (failed(pipelineConfig.setupPassPipeline(pm)))
         return failure();
