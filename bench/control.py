@@ -5,9 +5,11 @@ For each program shape and size, writes one component, runs
 
     nexil-opt FILE -mlir-timing -o /dev/null                 (parse, verify, print)
     nexil-opt FILE -canonicalize -mlir-timing -o /dev/null
+    nexil-opt FILE --pass-pipeline='builtin.module(canonicalize{top-down=false})'
 
 and prints the time per control statement of parsing with verification, of
-printing and of the canonicalizer pass, as MLIR's timing report gives them.
+printing and of the canonicalizer pass top-down and bottom-up, as MLIR's
+timing report gives them.
 Per-statement times that stay flat as the size grows mean linear work.
 
 Usage: bench/control.py [--nexil-opt PATH] [--sizes 1000,10000,100000]
@@ -117,6 +119,24 @@ def shape_repeated_par(n):
     return component(['A'], block('par', *statements))
 
 
+def shape_common_tail(n):
+    """A conditional whose two sequences end in the same n enables: the
+    whole tail moves after it."""
+    names = names_of(n)
+    tail = ''.join(map(enable, names))
+    return component(names + ['X', 'Y'], (
+        'nexil.if %go {\n' + block('seq', enable('X'), tail) + '} else {\n'
+        + block('seq', enable('Y'), tail) + '}\n'))
+
+
+def shape_deep_enables(n):
+    """Sequences nested n deep, each enabling a group before the next: all
+    inlined into the outermost."""
+    names = names_of(n)
+    return component(names, ''.join('nexil.seq {\n' + enable(g) for g in names)
+                     + '}\n' * n)
+
+
 def shape_deep(n):
     """Sequences nested n deep around one enable: all inlined."""
     return component(['A'], 'nexil.seq {\n' * n + enable('A') + '}\n' * n)
@@ -132,11 +152,16 @@ SHAPES = {
     'par-of-par': shape_par_of_par,
     'repeated-par': shape_repeated_par,
     'deep': shape_deep,
+    'common-tail': shape_common_tail,
+    'deep-enables': shape_deep_enables,
 }
 
-# Nesting deeper than this exhausts the stack of MLIR's recursive parser and
-# printer, not of this dialect; the deep shape stops below it.
-MAX_DEPTH = 3000
+# The shapes nested as deep as they are long.
+DEEP = ('deep', 'deep-enables')
+
+# MLIR tears down nested regions in time quadratic in their depth, which
+# the deep shapes would measure beyond this.
+MAX_DEPTH = 8000
 
 
 def timings(nexil_opt, path, extra):
@@ -165,23 +190,28 @@ def main():
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(',')]
 
-    print('%-13s %8s  %12s %12s %12s   (microseconds per statement)'
-          % ('shape', 'size', 'parse+verify', 'print', 'canonicalize'))
+    print('%-13s %8s  %12s %12s %12s %12s   (microseconds per statement)'
+          % ('shape', 'size', 'parse+verify', 'print', 'canonicalize',
+             'bottom-up'))
     with tempfile.TemporaryDirectory() as tmp:
         for name in args.shapes.split(','):
             for n in sizes:
-                if name == 'deep' and n > MAX_DEPTH:
+                if name in DEEP and n > MAX_DEPTH:
                     continue
                 path = os.path.join(tmp, '%s-%d.mlir' % (name, n))
                 with open(path, 'w') as f:
                     f.write(SHAPES[name](n))
                 plain = timings(args.nexil_opt, path, [])
                 canon = timings(args.nexil_opt, path, ['-canonicalize'])
+                bottom_up = timings(args.nexil_opt, path, [
+                    '--pass-pipeline='
+                    'builtin.module(canonicalize{top-down=false})'])
                 scale = 1e6 / n
-                print('%-13s %8d  %12.3f %12.3f %12.3f'
+                print('%-13s %8d  %12.3f %12.3f %12.3f %12.3f'
                       % (name, n, plain.get('Parser', 0) * scale,
                          plain.get('Output', 0) * scale,
-                         canon.get('Canonicalizer', 0) * scale))
+                         canon.get('Canonicalizer', 0) * scale,
+                         bottom_up.get('Canonicalizer', 0) * scale))
                 sys.stdout.flush()
 
 

@@ -1,50 +1,97 @@
 #!/usr/bin/env python3
-"""Tells whether a fuzz target's failure report lies in this library.
+"""Tells whether a fuzz target's failure report counts against this library.
 
-Reads the report on standard input and prints "library", "mlir", "none"
-(the input ran without failing this time) or "unknown" (no frame of the
-report has a name to tell by). A broken invariant is the
-library's. Otherwise the innermost frame of the
-stack, past the sanitizer and fuzzer runtime, libc and LLVM's support
-library, decides: code of libMLIR (or MLIR's header templates) is MLIR's
-own, anything else is the library's.
+Usage: fuzz/triage.py TARGET < REPORT, TARGET being "text" or "bytecode".
+
+Prints "library" (the failure counts), "mlir" (it lies wholly inside MLIR's
+bytecode reader), "none" (the input ran without failing this time) or
+"unknown" (no frame of the report has a name to tell by; the caller runs it
+again and counts it when it stays so).
+
+Every failure of the text target counts: a crash, a leak, a timeout, an
+out-of-memory stop or a broken invariant. A failure of the bytecode target
+counts unless no frame of this library's hand-written code stands on any of
+its stacks: frames of libMLIR, LLVM and the runtimes are MLIR's path, and so
+are the generated property readers (code from .inc files) that call MLIR's
+attribute reader and the fuzz entry point that calls the reader. A frame of
+the entry point that is innermost, past the runtime, is the harness's own
+fault and counts.
 """
 
 import re
 import sys
 
 FRAME = re.compile(
-    r"^\s*#\d+ 0x[0-9a-f]+ +(?:in (?P<symbol>.*?) )?\((?P<module>[^)+]*)")
+    r"^\s*#(?P<index>\d+) 0x[0-9a-f]+ +(?:in (?P<symbol>.*?) )?"
+    r"(?P<where>\(?[^()]*(?:\([^)]*\))?.*)$")
 RUNTIME = ("__sanitizer", "__asan", "__ubsan", "__interceptor", "fuzzer::",
            "__lsan", "malloc", "calloc", "realloc", "free", "operator new",
-           "operator delete", "raise",
-           "abort", "__pthread_kill", "pthread_kill", "__libc", "_start",
-           "main", "memcpy", "memmove", "memset", "memcmp", "strlen")
+           "operator delete", "raise", "abort", "__pthread_kill",
+           "pthread_kill", "__libc", "_start", "main", "memcpy", "memmove",
+           "memset", "memcmp", "strlen", "std::")
+FAILURE = re.compile(r"ERROR|deadly signal|libFuzzer: timeout|out-of-memory")
+ENTRY = ("LLVMFuzzerTestOneInput",)
 
 
-def classify(report):
-    if "invariant broken" in report:
-        return "library"
-    if not re.search(r"ERROR|deadly signal", report):
-        return "none"
+def stacks(report):
+    """The frames of each stack in the report, innermost first."""
+    result, current = [], []
     for line in report.splitlines():
         match = FRAME.match(line)
         if not match:
+            if current:
+                result.append(current)
+                current = []
             continue
-        symbol, module = match["symbol"] or "", match["module"]
-        if symbol.startswith(RUNTIME) or "libc.so" in module:
-            continue
-        # A frame of the fuzz target without a symbol is runtime code whose
-        # name the symbolizer did not give; the library's frames have names.
-        if not symbol and "nexil-fuzz-" in module:
-            continue
-        if "libLLVM" in module or symbol.startswith("llvm::"):
-            continue
-        if "libMLIR" in module or symbol.startswith("mlir::"):
-            return "mlir"
+        if match["index"] == "0" and current:
+            result.append(current)
+            current = []
+        current.append((match["symbol"] or "", match["where"]))
+    if current:
+        result.append(current)
+    return result
+
+
+def kind_of(symbol, where):
+    """"runtime", "mlir", "generated", "entry", "library" or "unnamed"."""
+    if "libc.so" in where or symbol.startswith(RUNTIME):
+        return "runtime"
+    if ("libMLIR" in where or "libLLVM" in where
+            or symbol.startswith(("mlir::", "llvm::"))):
+        return "mlir"
+    if not symbol:
+        return "unnamed"
+    if ".inc:" in where or "readProperties" in symbol:
+        return "generated"
+    if symbol.startswith(ENTRY):
+        return "entry"
+    return "library"
+
+
+def classify_bytecode(report):
+    unnamed = False
+    for stack in stacks(report):
+        kinds = [kind_of(symbol, where) for symbol, where in stack]
+        inner = [k for k in kinds if k != "runtime"]
+        if inner and inner[0] == "entry":
+            return "library"
+        if "library" in kinds:
+            return "library"
+        unnamed = unnamed or "unnamed" in kinds
+    return "unknown" if unnamed or not stacks(report) else "mlir"
+
+
+def classify(target, report):
+    if "invariant broken" in report:
         return "library"
-    return "unknown"
+    if not FAILURE.search(report):
+        return "none"
+    if target == "text":
+        return "library"
+    return classify_bytecode(report)
 
 
 if __name__ == "__main__":
-    print(classify(sys.stdin.read()))
+    if len(sys.argv) != 2 or sys.argv[1] not in ("text", "bytecode"):
+        sys.exit(__doc__.splitlines()[2])
+    print(classify(sys.argv[1], sys.stdin.read()))

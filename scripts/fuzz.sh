@@ -2,8 +2,8 @@
 # Builds the libFuzzer targets with clang (installing clang-22 and its
 # runtime when missing) and runs each for the given number of seconds
 # (default 60) from a seed corpus made of the test inputs, split at
-# "// -----", and their bytecode. A crash, leak or broken invariant in this
-# library fails the run.
+# "// -----", and their bytecode. A crash, leak, timeout or broken invariant
+# fails the run unless it lies wholly inside MLIR's bytecode reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -45,9 +45,10 @@ python3 bench/generate.py --emit-small "$corpus/text"
 # can make it reserve gigabytes or abort in a SmallVector before any hook of
 # this library runs. The bytecode target therefore runs in fork mode, which
 # keeps going past failing inputs; the text target stops at its first one.
-# Afterwards every failing input is run again: one whose report shows a
-# broken invariant or fails in this library's code (fuzz/triage.py) fails
-# the run.
+# Afterwards every failing input is run again and fuzz/triage.py decides:
+# every failure of the text target counts, and a failure of the bytecode
+# target counts unless it lies wholly inside MLIR's reader. A report that
+# cannot be told apart is run again, and counts when it stays so.
 status=0
 for target in text bytecode; do
   mode=()
@@ -61,22 +62,23 @@ for target in text bytecode; do
   echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
   for input in "$artifacts"/*; do
     [ -f "$input" ] || continue
-    # A full stack for allocations too, so that triage sees who asked.
-    report=$(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
-      "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
-    case "$(python3 fuzz/triage.py <<<"$report")" in
-      library)
-        echo "failure in this library: $input"
+    for attempt in 1 2 3; do
+      # A full stack for allocations too, so that triage sees who asked.
+      report=$(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1" \
+        "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+      verdict=$(python3 fuzz/triage.py "$target" <<<"$report")
+      [ "$verdict" = unknown ] || break
+    done
+    case "$verdict" in
+      library | unknown)
+        echo "failure counted ($verdict): $input"
         head -n 60 <<<"$report"
         status=1 ;;
       mlir)
-        echo "failure inside MLIR itself, not counted: $input"
+        echo "failure wholly inside MLIR's bytecode reader, not counted: $input"
         grep -m1 -E "ERROR" <<<"$report" || true ;;
       none)
         echo "does not fail when run alone, not counted: $input" ;;
-      unknown)
-        echo "failure without a named frame, not counted: $input"
-        grep -m1 -E "ERROR" <<<"$report" || true ;;
     esac
   done
 done

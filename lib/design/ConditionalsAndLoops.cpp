@@ -94,18 +94,18 @@ static std::string printAsOperandInComponent(Operation *op, Value value) {
 }
 
 /// The condition-group check of a conditional or loop: the group named by
-/// `groupName`, when set, is a combinational or static group of the wires of
-/// the enclosing component that drives `cond`. `driverHead` begins the
-/// message for a group that does not drive it.
+/// `groupName`, when set, is a combinational or static group of `wires`
+/// that drives `cond`. `driverHead` begins the message for a group that
+/// does not drive it.
 static LogicalResult verifyConditionGroup(Operation *op, Value cond,
                                           FlatSymbolRefAttr groupName,
-                                          StringRef driverHead,
+                                          StringRef driverHead, WiresOp wires,
                                           SymbolTableCollection &tables) {
   if (!groupName)
     return success();
   StringAttr name = groupName.getAttr();
-  auto group =
-      dyn_cast_or_null<GroupInterface>(design::lookupGroup(op, name, &tables));
+  auto group = dyn_cast_or_null<GroupInterface>(
+      design::lookupGroup(wires, name, &tables));
   if (!group)
     return op->emitOpError()
            << "with group '" << name.getValue() << "', which does not exist.";
@@ -123,41 +123,59 @@ static LogicalResult verifyConditionGroup(Operation *op, Value cond,
 /// Fails with `message`, on the statement itself, at the first statement of
 /// `block` that is not statically timed control.
 static LogicalResult verifyStaticStatements(Block *block, StringRef message,
+                                            WiresOp wires,
                                             SymbolTableCollection &tables) {
   if (!block)
     return success();
   for (Operation &statement : *block)
-    if (!design::isStaticControl(&statement, &tables))
+    if (!design::isStaticControl(&statement, wires, &tables))
       return statement.emitOpError(message);
   return success();
 }
 
+LogicalResult
+design::verifyConditionalGroupUses(Operation *op, WiresOp wires,
+                                   SymbolTableCollection &tables) {
+  if (auto ifOp = dyn_cast<IfOp>(op))
+    return verifyConditionGroup(op, ifOp.getCond(), ifOp.getGroupNameAttr(),
+                                "with conditional op: '", wires, tables);
+  if (auto loop = dyn_cast<WhileOp>(op))
+    return verifyConditionGroup(op, loop.getCond(), loop.getGroupNameAttr(),
+                                "conditional op: '", wires, tables);
+  if (isa<StaticIfOp>(op)) {
+    // The else branch is examined first.
+    auto conditional = cast<IfInterface>(op);
+    if (failed(verifyStaticStatements(
+            conditional.getElseBody(),
+            "static if's else branch has non static control within it", wires,
+            tables)))
+      return failure();
+    return verifyStaticStatements(
+        conditional.getThenBody(),
+        "static if's then branch has non static control within it", wires,
+        tables);
+  }
+  if (auto repeat = dyn_cast<StaticRepeatOp>(op))
+    return verifyStaticStatements(
+        getFirstBlock(repeat.getBody()),
+        "static repeat has non static control within it", wires, tables);
+  return success();
+}
+
 LogicalResult IfOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyConditionGroup(*this, getCond(), getGroupNameAttr(),
-                              "with conditional op: '", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult WhileOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyConditionGroup(*this, getCond(), getGroupNameAttr(),
-                              "conditional op: '", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult StaticIfOp::verifySymbolUses(SymbolTableCollection &tables) {
-  // The else branch is examined first.
-  auto conditional = cast<IfInterface>(getOperation());
-  if (failed(verifyStaticStatements(
-          conditional.getElseBody(),
-          "static if's else branch has non static control within it", tables)))
-    return failure();
-  return verifyStaticStatements(
-      conditional.getThenBody(),
-      "static if's then branch has non static control within it", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult StaticRepeatOp::verifySymbolUses(SymbolTableCollection &tables) {
-  return verifyStaticStatements(
-      getFirstBlock(getBody()),
-      "static repeat has non static control within it", tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 //===----------------------------------------------------------------------===//
@@ -376,27 +394,67 @@ static LogicalResult commonTailPatternWithPar(IfT op,
   return success();
 }
 
-/// Moves the enable that ends the sequences heading both branches, when it
-/// enables the same group in both, after the conditional.
+/// The enables that end `seq`, last first, the way `getLastEnableOp` finds
+/// them when each is erased in turn: through the sequences that end it,
+/// past those that are or become empty, up to the first statement of
+/// another kind.
+template <typename SeqT>
+static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
+  SmallVector<EnableOp> enables;
+  SmallVector<Operation *> pending;
+  if (Block *body = getFirstBlock(seq->getRegion(0)); body && !body->empty())
+    pending.push_back(&body->back());
+  while (!pending.empty()) {
+    Operation *current = pending.pop_back_val();
+    if (!current)
+      continue;
+    if (auto enable = dyn_cast<EnableOp>(current)) {
+      enables.push_back(enable);
+      pending.push_back(current->getPrevNode());
+      continue;
+    }
+    if (!isa<SeqOp, StaticSeqOp>(current))
+      break;
+    pending.push_back(current->getPrevNode());
+    Block *body = getFirstBlock(current->getRegion(0));
+    if (body && !body->empty())
+      pending.push_back(&body->back());
+  }
+  return enables;
+}
+
+/// Moves the enables that end the sequences heading both branches, as far
+/// as they enable the same groups in both, after the conditional: into the
+/// sequence of that kind around it, or into a new one. All go in one
+/// rewrite, which is what hoisting them one at a time and then inlining the
+/// sequences that makes reaches.
 template <typename IfT, typename SeqT>
 static LogicalResult commonTailPatternWithSeq(IfT op,
                                               PatternRewriter &rewriter) {
   auto heads = getBranchHeads<SeqT>(op);
   if (!heads)
     return failure();
-  std::optional<EnableOp> thenLast = getLastEnableOp(heads->first);
-  std::optional<EnableOp> elseLast = getLastEnableOp(heads->second);
-  if (!thenLast || !elseLast ||
-      thenLast->getGroupName() != elseLast->getGroupName())
+  SmallVector<EnableOp> thenTail = getTrailingEnables(heads->first);
+  SmallVector<EnableOp> elseTail = getTrailingEnables(heads->second);
+  size_t common = 0;
+  while (common < thenTail.size() && common < elseTail.size() &&
+         thenTail[common].getGroupName() == elseTail[common].getGroupName())
+    ++common;
+  if (common == 0)
     return failure();
 
-  SeqT seq = wrapIn<SeqT>(op, rewriter);
-  EnableOp::create(
-      rewriter, seq.getLoc(),
-      FlatSymbolRefAttr::get(thenLast->getGroupNameAttr().getAttr()),
-      ArrayAttr());
-  rewriter.eraseOp(*thenLast);
-  rewriter.eraseOp(*elseLast);
+  if (isa_and_nonnull<SeqT>(op->getParentOp()))
+    rewriter.setInsertionPointAfter(op);
+  else
+    wrapIn<SeqT>(op, rewriter);
+  for (size_t i = common; i-- > 0;) {
+    EnableOp::create(
+        rewriter, op.getLoc(),
+        FlatSymbolRefAttr::get(thenTail[i].getGroupNameAttr().getAttr()),
+        ArrayAttr());
+    rewriter.eraseOp(thenTail[i]);
+    rewriter.eraseOp(elseTail[i]);
+  }
   return success();
 }
 

@@ -166,18 +166,27 @@ LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
 // Enable
 //===----------------------------------------------------------------------===//
 
-LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
-  StringAttr name = getEnabledGroup(*this);
+/// The group of `enable`, looked up in `wires`, exists and is not
+/// combinational.
+static LogicalResult verifyEnabledGroup(EnableOp enable, WiresOp wires,
+                                        SymbolTableCollection &tables) {
+  StringAttr name = getEnabledGroup(enable);
   if (!name)
     return success();
-  Operation *group = design::lookupGroup(*this, name, &tables);
+  Operation *group = design::lookupGroup(wires, name, &tables);
   if (!isa_and_nonnull<GroupInterface>(group))
-    return emitOpError() << "with group '" << name.getValue()
-                         << "', which does not exist.";
+    return enable.emitOpError()
+           << "with group '" << name.getValue() << "', which does not exist.";
   if (isa<CombGroupOp>(group))
-    return emitOpError() << "with group '" << name.getValue()
-                         << "', which is a combinational group.";
+    return enable.emitOpError() << "with group '" << name.getValue()
+                                << "', which is a combinational group.";
   return success();
+}
+
+LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
+  if (design::isCheckedWithControl(*this))
+    return success();
+  return verifyEnabledGroup(*this, design::getEnclosingWires(*this), tables);
 }
 
 //===----------------------------------------------------------------------===//
@@ -202,29 +211,73 @@ static LogicalResult verifyUniqueEnables(Operation *op) {
 LogicalResult ParOp::verify() { return verifyUniqueEnables(*this); }
 LogicalResult StaticParOp::verify() { return verifyUniqueEnables(*this); }
 
-/// The first statement of `op` that is not static control; null when all
-/// are.
-static Operation *findNonStaticStatement(Operation *op,
+/// The first statement of `op` that is not static control, with groups
+/// looked up in `wires`; null when all are.
+static Operation *findNonStaticStatement(Operation *op, WiresOp wires,
                                          SymbolTableCollection &tables) {
   Block *body = getBodyBlock(op);
   if (!body)
     return nullptr;
   for (Operation &statement : *body)
-    if (!design::isStaticControl(&statement, &tables))
+    if (!design::isStaticControl(&statement, wires, &tables))
       return &statement;
   return nullptr;
 }
 
+/// The group checks of a statement of the control program, with groups
+/// looked up in `wires`.
+static LogicalResult verifyStatementGroupUses(Operation *op, WiresOp wires,
+                                              SymbolTableCollection &tables) {
+  if (auto enable = dyn_cast<EnableOp>(op))
+    return verifyEnabledGroup(enable, wires, tables);
+  if (isa<StaticSeqOp>(op)) {
+    if (findNonStaticStatement(op, wires, tables))
+      return op->emitOpError("StaticSeqOp has non static control within it");
+    return success();
+  }
+  if (isa<StaticParOp>(op)) {
+    if (Operation *statement = findNonStaticStatement(op, wires, tables))
+      return statement->emitOpError(
+          "StaticParOp has non static control within it");
+    return success();
+  }
+  return design::verifyConditionalGroupUses(op, wires, tables);
+}
+
+LogicalResult design::verifyOwnGroupUses(Operation *op,
+                                         SymbolTableCollection &tables) {
+  if (design::isCheckedWithControl(op))
+    return success();
+  return verifyStatementGroupUses(op, design::getEnclosingWires(op), tables);
+}
+
 LogicalResult StaticSeqOp::verifySymbolUses(SymbolTableCollection &tables) {
-  if (findNonStaticStatement(*this, tables))
-    return emitOpError("StaticSeqOp has non static control within it");
-  return success();
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 LogicalResult StaticParOp::verifySymbolUses(SymbolTableCollection &tables) {
-  if (Operation *statement = findNonStaticStatement(*this, tables))
-    return statement->emitOpError(
-        "StaticParOp has non static control within it");
+  return design::verifyOwnGroupUses(*this, tables);
+}
+
+/// The group checks of every statement of the program, in the order in
+/// which MLIR's walk of the symbol table visits them: finding the wires
+/// once keeps this linear at any depth, where each statement looking for
+/// them through its ancestors would cost depth times size.
+LogicalResult ControlOp::verifyRegions() {
+  WiresOp wires = design::getEnclosingWires(*this);
+  SymbolTableCollection tables;
+  SmallVector<Region *, 1> worklist(
+      llvm::make_pointer_range(getOperation()->getRegions()));
+  while (!worklist.empty()) {
+    for (Operation &op : worklist.pop_back_val()->getOps()) {
+      if (design::isCheckedWithControl(&op) &&
+          failed(verifyStatementGroupUses(&op, wires, tables)))
+        return failure();
+      if (!op.hasTrait<OpTrait::SymbolTable>())
+        for (Region &region : op.getRegions())
+          worklist.push_back(&region);
+    }
+  }
   return success();
 }
 
@@ -296,19 +349,77 @@ static void inlineBody(Operation *op, PatternRewriter &rewriter) {
   rewriter.eraseOp(op);
 }
 
+/// Inlines every operator of kind `OpTy` nested in `outer`, an operator of
+/// that kind, through any number of levels: each statement moves once,
+/// straight to its place in `outer`, where inlining one level at a time
+/// would move the statements of a deep chain once per level.
+template <typename OpTy>
+static void flattenInto(OpTy outer, PatternRewriter &rewriter) {
+  Block *body = getBodyBlock(outer);
+  for (Operation *op = &body->front(); op;) {
+    auto nested = dyn_cast<OpTy>(op);
+    Block *nestedBody = nested ? getBodyBlock(nested) : nullptr;
+    if (!nestedBody) {
+      op = op->getNextNode();
+      continue;
+    }
+    // Continue with the first inlined statement, which may be one to
+    // inline in turn.
+    Operation *first =
+        nestedBody->empty() ? op->getNextNode() : &nestedBody->front();
+    while (!nestedBody->empty())
+      rewriter.moveOpBefore(&nestedBody->front(), nested);
+    rewriter.eraseOp(nested);
+    op = first;
+  }
+}
+
+/// Whether the enables directly in `outer` and in the operators of its kind
+/// nested in it through any number of levels name distinct groups.
+template <typename OpTy> static bool enablesDistinctGroups(OpTy outer) {
+  llvm::DenseSet<StringAttr> names;
+  SmallVector<Block *> pending = {getBodyBlock(outer)};
+  while (!pending.empty()) {
+    Block *block = pending.pop_back_val();
+    for (Operation &op : *block) {
+      if (auto enable = dyn_cast<EnableOp>(op)) {
+        if (!names.insert(getEnabledGroup(enable)).second)
+          return false;
+      } else if (auto nested = dyn_cast<OpTy>(op)) {
+        if (Block *body = getBodyBlock(nested))
+          pending.push_back(body);
+      }
+    }
+  }
+  return true;
+}
+
 /// Inlines an operator nested directly in one of its own kind; a parallel
 /// block not where that would enable a group twice directly in the outer
-/// block.
+/// block. A sequence inlines at once the whole nest of sequences of its kind
+/// that it stands in into the outermost one, and so does a parallel block
+/// where no group of the nest is enabled twice.
 template <typename OpTy>
 static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
   auto parent = dyn_cast_or_null<OpTy>(op->getParentOp());
   Block *body = getBodyBlock(op);
   if (!parent || !body)
     return failure();
+  while (auto above = dyn_cast_or_null<OpTy>(parent->getParentOp()))
+    parent = above;
+  if (!getBodyBlock(parent))
+    return failure();
   if constexpr (!isParallel<OpTy>) {
-    inlineBody(op, rewriter);
+    flattenInto(parent, rewriter);
     return success();
   } else {
+    // Where no group is enabled twice in the whole nest, every block goes
+    // into the outermost one, whichever the order of the rewrites.
+    if (enablesDistinctGroups(parent)) {
+      flattenInto(parent, rewriter);
+      return success();
+    }
+    parent = cast<OpTy>(op->getParentOp());
     Block *outer = getBodyBlock(parent);
     if (!outer || sharesDirectEnable(*body, *outer))
       return failure();

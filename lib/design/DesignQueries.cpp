@@ -40,7 +40,11 @@ WiresOp design::getEnclosingWires(Operation *op) {
 
 Operation *design::lookupGroup(Operation *from, StringAttr name,
                                SymbolTableCollection *tables) {
-  WiresOp wires = getEnclosingWires(from);
+  return lookupGroup(getEnclosingWires(from), name, tables);
+}
+
+Operation *design::lookupGroup(WiresOp wires, StringAttr name,
+                               SymbolTableCollection *tables) {
   // The control program may be verified before the wires that follow it, so
   // their region may not have its one block yet.
   if (!wires || !name || wires->getNumRegions() != 1 ||
@@ -127,10 +131,22 @@ bool design::isHWDialectOp(Operation *op) {
 }
 
 bool design::isStaticControl(Operation *op, SymbolTableCollection *tables) {
+  return isStaticControl(
+      op, isa<EnableOp>(op) ? getEnclosingWires(op) : WiresOp(), tables);
+}
+
+bool design::isStaticControl(Operation *op, WiresOp wires,
+                             SymbolTableCollection *tables) {
   if (auto enable = dyn_cast<EnableOp>(op)) {
     FlatSymbolRefAttr group = enable.getGroupNameAttr();
     return group && isa_and_nonnull<StaticGroupOp>(
-                        lookupGroup(op, group.getRootReference(), tables));
+                        lookupGroup(wires, group.getRootReference(), tables));
   }
   return isa<StaticIfOp, StaticSeqOp, StaticRepeatOp, StaticParOp>(op);
+}
+
+bool design::isCheckedWithControl(Operation *op) {
+  Operation *parent = op->getParentOp();
+  return parent && isa<SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp,
+                       StaticParOp, StaticIfOp, StaticRepeatOp>(parent);
 }

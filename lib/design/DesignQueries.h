@@ -31,6 +31,30 @@ WiresOp getEnclosingWires(mlir::Operation *op);
 mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
                              mlir::SymbolTableCollection *tables = nullptr);
 
+/// The symbol named `name` directly in `wires`; null when `wires` is null or
+/// has no such symbol.
+mlir::Operation *lookupGroup(WiresOp wires, mlir::StringAttr name,
+                             mlir::SymbolTableCollection *tables);
+
+/// Whether the group checks of `op` belong to the walk of its control
+/// program (`ControlOp::verifyRegions`), which finds the wires once, rather
+/// than to `op`'s own symbol-use hook: it stands in a control operation of
+/// this dialect with a body. A statement directly in "nexil.control" finds
+/// the wires beside it and checks itself.
+bool isCheckedWithControl(mlir::Operation *op);
+
+/// The group checks of a statement `op` from its own symbol-use hook: none
+/// where `isCheckedWithControl` holds, otherwise with the wires found
+/// through its ancestors.
+mlir::LogicalResult verifyOwnGroupUses(mlir::Operation *op,
+                                       mlir::SymbolTableCollection &tables);
+
+/// The group checks of a conditional, loop or repetition `op`, with groups
+/// looked up in `wires`; success for other operations.
+mlir::LogicalResult
+verifyConditionalGroupUses(mlir::Operation *op, WiresOp wires,
+                           mlir::SymbolTableCollection &tables);
+
 /// The first operation directly in the body of `module` whose "sym_name" is
 /// `name`, as MLIR's `SymbolTable::lookupSymbolIn` finds it, by one scan
 /// that reads components' names directly; null when there is none.
@@ -67,6 +91,10 @@ bool isHWDialectOp(mlir::Operation *op);
 /// enable whose group cannot be found is not static.
 bool isStaticControl(mlir::Operation *op,
                      mlir::SymbolTableCollection *tables = nullptr);
+
+/// The same, with the group of an enable looked up in `wires`.
+bool isStaticControl(mlir::Operation *op, WiresOp wires,
+                     mlir::SymbolTableCollection *tables);
 
 /// The direction check shared by assignments and invocations: `port` (a
 /// component body argument or a cell result) must be an output of the

@@ -496,6 +496,54 @@ nexil.component @RepeatedTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, 
 
 // -----
 
+// The whole common tail moves at once, past nested and emptied sequences,
+// up to the first pair of enables that differ; a conditional outside a
+// sequence gets one new sequence for all of it.
+// CHECK-LABEL: nexil.component @LongTail
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:        } else {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @Y
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @X
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:        nexil.enable @C
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @LongTail(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @C {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @X {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @Y {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    nexil.if %c {
+      nexil.seq { nexil.enable @X nexil.enable @A nexil.seq { nexil.enable @B nexil.seq { } } nexil.enable @C }
+    } else {
+      nexil.seq { nexil.enable @Y nexil.enable @X nexil.seq { nexil.enable @A } nexil.enable @B nexil.seq { nexil.enable @C } }
+    }
+  }
+}
+
+// -----
+
 // The static variant moves the tail into a static sequence.
 // CHECK-LABEL: nexil.component @StaticTail
 // CHECK:         nexil.control {

@@ -50,6 +50,63 @@ nexil.component @InlineSeq(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> 
   }
 }
 
+// A chain of sequences, each with statements before and after the next,
+// flattens in order; a sequence under a conditional in the chain stays.
+// CHECK-LABEL: nexil.component @InlineSeqChain
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:        nexil.enable @C
+// CHECK-NEXT:        nexil.if %go {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @A
+// CHECK-NEXT:            nexil.enable @B
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @InlineSeqChain(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.group @C {
+      nexil.group_done %go : i1
+    }
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.enable @A
+      nexil.seq {
+        nexil.enable @B
+        nexil.seq {
+          nexil.seq {
+            nexil.enable @C
+          }
+          nexil.if %go {
+            nexil.seq {
+              nexil.seq {
+                nexil.enable @A
+              }
+              nexil.enable @B
+            }
+          }
+          nexil.seq {
+          }
+        }
+        nexil.enable @B
+      }
+      nexil.enable @A
+    }
+  }
+}
+
 // Parallel blocks flatten when no group would be enabled twice directly in
 // the outer block: the first inner block does, the second would repeat A.
 // Static operators flatten into their own kind alike.

@@ -41,6 +41,7 @@ def ControlOp : Nexil_Op<"control", [HasParent<"ComponentOp">,
   let builders = [OpBuilder<(ins)>];
   let assemblyFormat = "$body attr-dict";
   let hasVerifier = 1;
+  let hasRegionVerifier = 1;
   let extraClassDeclaration = [{
     /// Every "nexil.invoke" nested in the program, in post-order walk order.
     ::llvm::SmallVector<::orvex::nexil::InvokeOp, 4> getInvokeOps();
