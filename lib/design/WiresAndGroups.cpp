@@ -108,18 +108,6 @@ static void printBodyRegion(OpAsmPrinter &printer, Operation *op) {
                       /*printEmptyBlock=*/false);
 }
 
-ParseResult WiresOp::parse(OpAsmParser &parser, OperationState &state) {
-  if (parseBodyRegion(parser, state) ||
-      parser.parseOptionalAttrDict(state.attributes))
-    return failure();
-  return success();
-}
-
-void WiresOp::print(OpAsmPrinter &printer) {
-  printBodyRegion(printer, *this);
-  printer.printOptionalAttrDict((*this)->getAttrs());
-}
-
 /// The symbol name, the body and the trailing dictionary, whose inherent
 /// entries must satisfy their property constraints (reported where the
 /// dictionary starts, with the operation prefix). `GroupT` names the checks.
@@ -194,8 +182,8 @@ void StaticGroupOp::print(OpAsmPrinter &printer) {
 // Wires verification
 //===----------------------------------------------------------------------===//
 
-/// Check 1: every group directly in the wires body is referenced by the
-/// control program of a "nexil.component".
+/// Every group directly in the wires body is referenced by the control
+/// program of its "nexil.component": a group nothing enables never runs.
 ///
 /// `SymbolTable::symbolKnownUseEmpty(name, control)` would walk the whole
 /// control body once per group. The uses are instead the references held in
@@ -231,8 +219,9 @@ static LogicalResult verifyGroupsUsed(WiresOp wires, Block &body) {
   return success();
 }
 
-/// Check 2: the destination of an unguarded continuous assignment has no
-/// other driver, in the wires body or in any group.
+/// The destination of an unguarded continuous assignment has no other
+/// driver, in the wires body or in any group: it is driven on every cycle, so
+/// any second driver conflicts with it.
 static LogicalResult verifyContinuousDrivers(Block &body) {
   for (AssignOp assign : body.getOps<AssignOp>()) {
     // Generic-form assignments are verified after the wires: read only what

@@ -121,14 +121,6 @@ void printFlatSymbolRef(OpAsmPrinter &printer, Operation *,
     printer.printAttributeWithoutType(ref);
 }
 
-void printNamedCell(OpAsmPrinter &printer, Operation *op, StringAttr symName) {
-  printer << ' ';
-  printCellSymbolName(printer, op, symName);
-  printer.printOptionalAttrDict(op->getDiscardableAttrDictionary().getValue(),
-                                {"sym_name"});
-  printer << " : " << op->getResultTypes();
-}
-
 PortInfo orvex::nexil::getPortInfo(BlockArgument arg) {
   Operation *parent = arg.getOwner()->getParentOp();
   auto component = dyn_cast_or_null<ComponentInterface>(parent);

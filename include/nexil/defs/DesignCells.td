@@ -133,7 +133,7 @@ def ConstantOp : Nexil_Op<"constant", [ConstantLike,
   let hasVerifier = 1;
 }
 
-def UndefLibOp : Nexil_Op<"undefined", [
+def UndefLibOp : Nexil_NamedCellOp<"undefined", [
     DeclareOpInterfaceMethods<CellInterface>,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
   let summary = "An undefined cell";
@@ -144,27 +144,7 @@ def UndefLibOp : Nexil_Op<"undefined", [
     %u.out = nexil.undefined @u : i32
     ```
   }];
-  let arguments = (ins SymbolNameAttr:$sym_name);
   let results = (outs Nexil_AnyNonToken:$out);
-  let skipDefaultBuilders = 1;
-  let builders = [
-    OpBuilder<(ins "::llvm::StringRef":$instanceName,
-                   "::mlir::TypeRange":$resultTypes), [{
-      $_state.addAttribute("sym_name", $_builder.getStringAttr(instanceName));
-      $_state.addTypes(resultTypes);
-    }]>
-  ];
-  // `@name attr-dict : types`, as `parseNamedCell` reads it.
-  let hasCustomAssemblyFormat = 1;
-  let extraClassDefinition = [{
-    ::mlir::ParseResult $cppClass::parse(::mlir::OpAsmParser &parser,
-                                         ::mlir::OperationState &result) {
-      return parseNamedCell<$cppClass>(parser, result);
-    }
-    void $cppClass::print(::mlir::OpAsmPrinter &printer) {
-      printNamedCell(printer, *this, getSymNameAttr());
-    }
-  }];
 }
 
 def UndefinedOp : Nexil_Op<"undef", [Pure]> {

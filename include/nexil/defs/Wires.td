@@ -41,7 +41,7 @@ def WiresOp : Nexil_Op<"wires", [
   let regions = (region Nexil_Region1:$body);
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = "$body attr-dict";
   let hasVerifier = 1;
 }
 
@@ -180,8 +180,7 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
 
 def AssignOp : Nexil_Op<"assign", [
     ParentOneOf<["GroupOp", "CombGroupOp", "StaticGroupOp", "WiresOp"]>,
-    TypesMatchWith<"lhs and rhs types should be equivalent", "dest", "src",
-                   "$_self">]> {
+    Nexil_SameType<"dest", "src">]> {
   let summary = "A guarded assignment";
   let description = [{
     Drives `dest` from `src`; with a 1-bit guard, written before the source
