@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
+#include "CellSyntax.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -110,8 +111,7 @@ static void printBodyRegion(OpAsmPrinter &printer, Operation *op) {
 
 /// The symbol name, the body and the trailing dictionary, whose inherent
 /// entries must satisfy their property constraints (reported where the
-/// dictionary starts, with the operation prefix). `GroupT` names the checks.
-template <typename GroupT>
+/// dictionary starts, with the operation prefix).
 static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
   StringAttr name;
   if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
@@ -119,14 +119,8 @@ static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
       parseBodyRegion(parser, state))
     return failure();
 
-  SMLoc loc = parser.getCurrentLocation();
   NamedAttrList trailing;
-  if (parser.parseOptionalAttrDict(trailing))
-    return failure();
-  if (failed(GroupT::verifyInherentAttrs(state.name, trailing, [&]() {
-        return parser.emitError(loc)
-               << "'" << state.name.getStringRef() << "' op ";
-      })))
+  if (design::parseCheckedAttrDict(parser, state.name, trailing))
     return failure();
   for (NamedAttribute attr : trailing)
     state.attributes.set(attr.getName(), attr.getValue());
@@ -146,13 +140,13 @@ static void printGroupTail(OpAsmPrinter &printer, Operation *op,
 }
 
 ParseResult GroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  return parseGroupTail<GroupOp>(parser, state);
+  return parseGroupTail(parser, state);
 }
 void GroupOp::print(OpAsmPrinter &printer) {
   printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
 }
 ParseResult CombGroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  return parseGroupTail<CombGroupOp>(parser, state);
+  return parseGroupTail(parser, state);
 }
 void CombGroupOp::print(OpAsmPrinter &printer) {
   printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
@@ -166,7 +160,7 @@ ParseResult StaticGroupOp::parse(OpAsmParser &parser, OperationState &state) {
       parser.parseGreater())
     return failure();
   state.addAttribute(getLatencyAttrName(state.name), latency);
-  return parseGroupTail<StaticGroupOp>(parser, state);
+  return parseGroupTail(parser, state);
 }
 
 void StaticGroupOp::print(OpAsmPrinter &printer) {
