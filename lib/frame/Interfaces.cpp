@@ -121,6 +121,14 @@ void printFlatSymbolRef(OpAsmPrinter &printer, Operation *,
     printer.printAttributeWithoutType(ref);
 }
 
+ParseResult parseAnyType(OpAsmParser &parser, Type &type) {
+  return parser.parseType(type);
+}
+
+void printAnyType(OpAsmPrinter &printer, Operation *, Type type) {
+  printer.printType(type);
+}
+
 PortInfo orvex::nexil::getPortInfo(BlockArgument arg) {
   Operation *parent = arg.getOwner()->getParentOp();
   auto component = dyn_cast_or_null<ComponentInterface>(parent);

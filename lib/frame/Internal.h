@@ -33,4 +33,20 @@ mlir::ParseResult parseFlatSymbolRef(mlir::OpAsmParser &parser,
 void printFlatSymbolRef(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                         mlir::FlatSymbolRefAttr ref);
 
+/// The `custom<AnyType>` directive: a type of any kind, so that a type the
+/// constraint rejects is reported by the verifier rather than the parser.
+mlir::ParseResult parseAnyType(mlir::OpAsmParser &parser, mlir::Type &type);
+void printAnyType(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                  mlir::Type type);
+
+/// The `custom<PrimitiveReference>` directive of "nexil.primitive": the
+/// external module's reference followed by its parameter list,
+/// `@Module<name: type = value, ...>`.
+mlir::ParseResult parsePrimitiveReference(mlir::OpAsmParser &parser,
+                                          mlir::FlatSymbolRefAttr &module,
+                                          mlir::ArrayAttr &parameters);
+void printPrimitiveReference(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                             mlir::FlatSymbolRefAttr module,
+                             mlir::ArrayAttr parameters);
+
 #endif // NEXIL_LIB_FRAME_INTERNAL_H

@@ -85,9 +85,11 @@ def PrimitiveOp : Nexil_ReferenceCellOp<"primitive"> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        OptionalAttr<Nexil_ParamDeclArrayAttr>:$parameters,
                        FlatSymbolRefAttr:$primitiveName);
-  // `@name of @Module<parameters> {attributes} : types`; the parameter
-  // list is read and written by hand.
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    custom<CellSymbolName>($sym_name) `of`
+    custom<PrimitiveReference>($primitiveName, $parameters) attr-dict
+    (`:` type($results)^)?
+  }];
   let extraClassDeclaration = [{
     /// The referenced external module of the enclosing builtin module; null
     /// when there is none or the symbol is of another kind.
@@ -128,7 +130,10 @@ def ConstantOp : Nexil_Op<"constant", [ConstantLike,
   ];
   // The result type is read as any type, so that a wrong one is reported by
   // the result check rather than the parser.
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    custom<CellSymbolName>($sym_name) ` ` `<` $value `>` attr-dict `:`
+    custom<AnyType>(type($out))
+  }];
   let hasFolder = 1;
   let hasVerifier = 1;
 }
