@@ -1,12 +1,11 @@
 //===- WiresAndGroups.cpp - Wires and groups ------------------------------===//
 //
-// The wires region and the three groups: builders, region kinds, syntax,
-// the wires verifier, the group drive queries and the group verifier.
+// The wires region and the three groups: builders, region kinds, the wires
+// verifier, the group drive queries and the group verifier. Their syntax is
+// declarative.
 //
 //===----------------------------------------------------------------------===//
 
-#include "../frame/Internal.h"
-#include "CellSyntax.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -84,92 +83,6 @@ GroupDoneOp GroupOp::getDoneOp() {
   if (!body || body->empty())
     return {};
   return dyn_cast<GroupDoneOp>(body->back());
-}
-
-//===----------------------------------------------------------------------===//
-// Syntax
-//===----------------------------------------------------------------------===//
-
-/// The body region, without arguments or name shadowing; an empty region
-/// gets its one empty block.
-static ParseResult parseBodyRegion(OpAsmParser &parser, OperationState &state) {
-  Region *body = state.addRegion();
-  if (parser.parseRegion(*body, /*arguments=*/{},
-                         /*enableNameShadowing=*/false))
-    return failure();
-  if (body->empty())
-    body->push_back(new Block());
-  return success();
-}
-
-static void printBodyRegion(OpAsmPrinter &printer, Operation *op) {
-  printer << ' ';
-  printer.printRegion(op->getRegion(0), /*printEntryBlockArgs=*/true,
-                      /*printBlockTerminators=*/true,
-                      /*printEmptyBlock=*/false);
-}
-
-/// The symbol name, the body and the trailing dictionary, whose inherent
-/// entries must satisfy their property constraints (reported where the
-/// dictionary starts, with the operation prefix).
-static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
-  StringAttr name;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             state.attributes) ||
-      parseBodyRegion(parser, state))
-    return failure();
-
-  NamedAttrList trailing;
-  if (design::parseCheckedAttrDict(parser, state.name, trailing))
-    return failure();
-  for (NamedAttribute attr : trailing)
-    state.attributes.set(attr.getName(), attr.getValue());
-  return success();
-}
-
-/// The symbol name, the body and the dictionary without `elided`, which
-/// names every inherent attribute of the group: the discardable attributes
-/// alone then give that text without building the full attribute list.
-static void printGroupTail(OpAsmPrinter &printer, Operation *op,
-                           StringAttr name, ArrayRef<StringRef> elided) {
-  printer << ' ';
-  printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
-  printBodyRegion(printer, op);
-  printer.printOptionalAttrDict(op->getDiscardableAttrDictionary().getValue(),
-                                elided);
-}
-
-ParseResult GroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  return parseGroupTail(parser, state);
-}
-void GroupOp::print(OpAsmPrinter &printer) {
-  printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
-}
-ParseResult CombGroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  return parseGroupTail(parser, state);
-}
-void CombGroupOp::print(OpAsmPrinter &printer) {
-  printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
-}
-
-/// `latency<N>`, then as the other groups.
-ParseResult StaticGroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  IntegerAttr latency;
-  if (parser.parseKeyword("latency") || parser.parseLess() ||
-      parser.parseAttribute(latency, parser.getBuilder().getI64Type()) ||
-      parser.parseGreater())
-    return failure();
-  state.addAttribute(getLatencyAttrName(state.name), latency);
-  return parseGroupTail(parser, state);
-}
-
-void StaticGroupOp::print(OpAsmPrinter &printer) {
-  printer << " latency<";
-  if (IntegerAttr latency = getLatencyAttr())
-    printer.printAttributeWithoutType(latency);
-  printer << '>';
-  printGroupTail(printer, *this, getSymNameAttr(),
-                 {getSymNameAttrName(), getLatencyAttrName()});
 }
 
 //===----------------------------------------------------------------------===//

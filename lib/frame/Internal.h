@@ -19,8 +19,8 @@ void getCellAsmResultNames(
 /// name as text that does not read back, so that one prints as @"".
 void printSymbolNameOrEmpty(mlir::OpAsmPrinter &printer, llvm::StringRef name);
 
-/// The `custom<CellSymbolName>` directive of the declarative cells: the
-/// instance name in symbol-reference form.
+/// The `custom<CellSymbolName>` directive of the declarative cells and
+/// groups: the instance or group name in symbol-reference form.
 mlir::ParseResult parseCellSymbolName(mlir::OpAsmParser &parser,
                                       mlir::StringAttr &name);
 void printCellSymbolName(mlir::OpAsmPrinter &printer, mlir::Operation *op,

@@ -57,7 +57,7 @@ class Nexil_GroupOp<string mnemonic, list<Trait> traits = []>
           DeclareOpInterfaceMethods<RegionKindInterface>,
           Symbol])> {
   let regions = (region Nexil_Region1:$body);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = "custom<CellSymbolName>($sym_name) $body attr-dict";
   let skipDefaultBuilders = 1;
 }
 
@@ -168,6 +168,10 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
     ```
   }];
   let arguments = (ins StrAttr:$sym_name, I64Attr:$latency);
+  let assemblyFormat = [{
+    `latency` `<` $latency `>` custom<CellSymbolName>($sym_name) $body
+    attr-dict
+  }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "uint64_t":$latency)>,
     OpBuilder<(ins "::mlir::StringAttr":$name, "uint64_t":$latency)>
