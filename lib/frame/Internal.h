@@ -33,6 +33,15 @@ mlir::ParseResult parseFlatSymbolRef(mlir::OpAsmParser &parser,
 void printFlatSymbolRef(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                         mlir::FlatSymbolRefAttr ref);
 
+/// The `custom<GuardedSource>` directive: `[%guard ? ]%src`, one operand or
+/// a guard, "?" and the source.
+mlir::ParseResult
+parseGuardedSource(mlir::OpAsmParser &parser,
+                   std::optional<mlir::OpAsmParser::UnresolvedOperand> &guard,
+                   mlir::OpAsmParser::UnresolvedOperand &src);
+void printGuardedSource(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                        mlir::Value guard, mlir::Value src);
+
 /// The `custom<AnyType>` directive: a type of any kind, so that a type the
 /// constraint rejects is reported by the verifier rather than the parser.
 mlir::ParseResult parseAnyType(mlir::OpAsmParser &parser, mlir::Type &type);

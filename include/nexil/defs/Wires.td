@@ -184,7 +184,7 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
 
 def AssignOp : Nexil_Op<"assign", [
     ParentOneOf<["GroupOp", "CombGroupOp", "StaticGroupOp", "WiresOp"]>,
-    Nexil_SameType<"dest", "src">]> {
+    Nexil_SameType<"src", "dest">]> {
   let summary = "A guarded assignment";
   let description = [{
     Drives `dest` from `src`; with a 1-bit guard, written before the source
@@ -202,7 +202,9 @@ def AssignOp : Nexil_Op<"assign", [
   let arguments = (ins Nexil_AnyNonToken:$dest, Nexil_AnyNonToken:$src,
                        Optional<I1>:$guard);
   let builders = [OpBuilder<(ins "::mlir::Value":$dest, "::mlir::Value":$src)>];
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $dest `=` custom<GuardedSource>($guard, $src) attr-dict `:` type($src)
+  }];
   let hasVerifier = 1;
 }
 
