@@ -309,6 +309,9 @@ def CycleOp : Nexil_Op<"cycle", [HasParent<"StaticGroupOp">]> {
     /// beyond 32 bits bounds no 32-bit cycle number.
     uint64_t getGroupLatency();
   }];
+  // Hand-written: a missing start cycle is reported at the operation name as
+  // "Could not parse start cycle", and the written form (`N` or `[N:M]`)
+  // follows from whether `end` is set.
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
 }
