@@ -1,4 +1,4 @@
-//===- CellSyntax.h - Syntax pieces of the hand-parsed cells ----*- C++ -*-===//
+//===- CellSyntax.h - Pieces of the hand-written parsers --------*- C++ -*-===//
 //
 // What the hand-written parsers of the design-level operations share with
 // the declarative ones.
@@ -12,25 +12,17 @@
 
 namespace orvex::nexil::design {
 
-/// Reads the optional attribute dictionary of an `opName` operation into
-/// `attrs` and checks the inherent attributes it names, reporting a failure
-/// where the dictionary begins with the operation's prefix, as a declarative
-/// parser does.
-inline mlir::ParseResult parseCheckedAttrDict(mlir::OpAsmParser &parser,
-                                              mlir::OperationName opName,
-                                              mlir::NamedAttrList &attrs) {
-  llvm::SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(attrs))
-    return mlir::failure();
-  return opName.verifyInherentAttrs(attrs, [&]() {
-    return parser.emitError(loc) << "'" << opName.getStringRef() << "' op ";
-  });
-}
-
-/// Reads and checks the optional attribute dictionary into `state`.
+/// Reads the optional attribute dictionary into `state` and checks the
+/// inherent attributes it names, reporting a failure where the dictionary
+/// begins with the operation's prefix, as a declarative parser does.
 inline mlir::ParseResult parseCheckedAttrDict(mlir::OpAsmParser &parser,
                                               mlir::OperationState &state) {
-  return parseCheckedAttrDict(parser, state.name, state.attributes);
+  llvm::SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(state.attributes))
+    return mlir::failure();
+  return state.name.verifyInherentAttrs(state.attributes, [&]() {
+    return parser.emitError(loc) << "'" << state.name.getStringRef() << "' op ";
+  });
 }
 
 } // namespace orvex::nexil::design
