@@ -407,8 +407,10 @@ static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
   printer << '>';
 }
 
-/// The reference is read as an attribute of any kind, which reports a
-/// reference of another kind, and a type written after it, as that.
+/// The reference is read as any attribute (with its type, if one is
+/// written) and then rejected as "invalid kind of attribute specified" when
+/// it is no flat symbol reference; `custom<FlatSymbolRef>` reads it with a
+/// type of none and so reports other input differently.
 ParseResult parsePrimitiveReference(OpAsmParser &parser,
                                     FlatSymbolRefAttr &module,
                                     ArrayAttr &parameters) {
