@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "../frame/Internal.h"
 #include "CellSyntax.h"
 #include "DesignQueries.h"
 
@@ -107,8 +108,7 @@ void AssignOp::build(OpBuilder &builder, OperationState &state, Value dest,
   build(builder, state, dest, src, /*guard=*/Value());
 }
 
-/// `[%guard ? ]%src`: one operand, or a guard, "?" and the source.
-static ParseResult
+ParseResult
 parseGuardedSource(OpAsmParser &parser,
                    std::optional<OpAsmParser::UnresolvedOperand> &guard,
                    OpAsmParser::UnresolvedOperand &src) {
@@ -123,31 +123,11 @@ parseGuardedSource(OpAsmParser &parser,
   return parser.parseOperand(src);
 }
 
-/// `%dest = [%guard ? ]%src attr-dict : type`.
-ParseResult AssignOp::parse(OpAsmParser &parser, OperationState &state) {
-  OpAsmParser::UnresolvedOperand dest, src;
-  std::optional<OpAsmParser::UnresolvedOperand> guard;
-  Type type;
-  if (parser.parseOperand(dest) || parser.parseEqual() ||
-      parseGuardedSource(parser, guard, src) ||
-      parser.parseOptionalAttrDict(state.attributes) ||
-      parser.parseColonType(type) ||
-      parser.resolveOperand(dest, type, state.operands) ||
-      parser.resolveOperand(src, type, state.operands))
-    return failure();
-  if (guard && parser.resolveOperand(*guard, parser.getBuilder().getI1Type(),
-                                     state.operands))
-    return failure();
-  return success();
-}
-
-void AssignOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getDest() << " = ";
-  if (Value guard = getGuard())
+void printGuardedSource(OpAsmPrinter &printer, Operation *, Value guard,
+                        Value src) {
+  if (guard)
     printer << guard << " ? ";
-  printer << getSrc();
-  printer.printOptionalAttrDict((*this)->getAttrs());
-  printer << " : " << getSrc().getType();
+  printer << src;
 }
 
 /// The destination (`isDestination`) or the source of `assign`: a port is
@@ -204,7 +184,9 @@ void GroupDoneOp::build(OpBuilder &builder, OperationState &state, Value src) {
   build(builder, state, src, /*guard=*/Value());
 }
 
-/// `[%guard ? ]%src attr-dict : type`; the type applies to the guard too.
+/// `[%guard ? ]%src attr-dict : type`; the type applies to the guard too, so
+/// that a guard of another type is reported by the verifier. A declarative
+/// form would resolve the guard as i1 and report it while parsing.
 static ParseResult parseGroupPort(OpAsmParser &parser, OperationState &state) {
   OpAsmParser::UnresolvedOperand src;
   std::optional<OpAsmParser::UnresolvedOperand> guard;
@@ -222,9 +204,7 @@ static ParseResult parseGroupPort(OpAsmParser &parser, OperationState &state) {
 static void printGroupPort(OpAsmPrinter &printer, Operation *op, Value src,
                            Value guard) {
   printer << ' ';
-  if (guard)
-    printer << guard << " ? ";
-  printer << src;
+  printGuardedSource(printer, op, guard, src);
   printer.printOptionalAttrDict(op->getAttrs());
   printer << " : " << src.getType();
 }

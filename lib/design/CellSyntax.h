@@ -1,7 +1,7 @@
-//===- CellSyntax.h - Syntax pieces of the hand-parsed cells ----*- C++ -*-===//
+//===- CellSyntax.h - Pieces of the hand-written parsers --------*- C++ -*-===//
 //
-// What the hand-written parsers of the design-level cells share with the
-// declarative ones.
+// What the hand-written parsers of the design-level operations share with
+// the declarative ones.
 //
 //===----------------------------------------------------------------------===//
 

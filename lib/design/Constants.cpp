@@ -1,14 +1,12 @@
 //===- Constants.cpp - Constants and undefined values ---------------------===//
 //
-// The constant cell: its port, syntax, width rule, fold and the result name
+// The constant cell: its port, width rule, fold and the result name
 // taken from its value. The port table of the undefined cell. The undefined
 // value is wholly declarative.
 //
 //===----------------------------------------------------------------------===//
 
 #include "../frame/CellPorts.h"
-#include "../frame/Internal.h"
-#include "CellSyntax.h"
 #include "nexil/Design.h"
 
 #include "mlir/IR/Builders.h"
@@ -86,43 +84,6 @@ LogicalResult ConstantOp::verify() {
   if (!isa<IntegerAttr, FloatAttr>(value))
     return emitOpError("value must be an integer or float attribute");
   return success();
-}
-
-ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
-  Properties &properties = result.getOrAddProperties<Properties>();
-  StringAttr symName;
-  if (parser.parseSymbolName(symName))
-    return failure();
-  properties.sym_name = symName;
-
-  TypedAttr value;
-  if (parser.parseLess() || parser.parseAttribute(value) ||
-      parser.parseGreater())
-    return failure();
-  properties.value = value;
-
-  if (design::parseCheckedAttrDict(parser, result))
-    return failure();
-
-  Type type;
-  if (parser.parseColonType(type))
-    return failure();
-  result.addTypes(type);
-  return success();
-}
-
-void ConstantOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  printSymbolNameOrEmpty(printer, getSymName());
-  printer << " <";
-  printer.printAttribute(getValueAttr());
-  printer << '>';
-  // Both inherent attributes print apart: the discardable ones are the rest.
-  printer.printOptionalAttrDict(
-      (*this)->getDiscardableAttrDictionary().getValue(),
-      {getSymNameAttrName(), getValueAttrName()});
-  printer << " : ";
-  printer.printType(getOperation()->getResult(0).getType());
 }
 
 //===----------------------------------------------------------------------===//

@@ -9,7 +9,6 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
-#include "CellSyntax.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -387,8 +386,7 @@ static ParseResult parseParameterList(OpAsmParser &parser,
 
 /// Writes nothing for an empty list. Names that are no bare keyword are
 /// quoted so that they read back.
-static void printParameterList(OpAsmPrinter &printer, PrimitiveOp,
-                               ArrayAttr parameters) {
+static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
   if (!parameters || parameters.empty())
     return;
   printer << '<';
@@ -409,42 +407,20 @@ static void printParameterList(OpAsmPrinter &printer, PrimitiveOp,
   printer << '>';
 }
 
-ParseResult PrimitiveOp::parse(OpAsmParser &parser, OperationState &result) {
-  Properties &properties = result.getOrAddProperties<Properties>();
-  StringAttr symName;
-  FlatSymbolRefAttr primitiveName;
-  ArrayAttr parameters;
-  if (parser.parseSymbolName(symName) || parser.parseKeyword("of") ||
-      parser.parseAttribute(primitiveName) ||
-      parseParameterList(parser, parameters))
+/// The reference is read as any attribute (with its type, if one is
+/// written) and then rejected as "invalid kind of attribute specified" when
+/// it is no flat symbol reference; `custom<FlatSymbolRef>` reads it with a
+/// type of none and so reports other input differently.
+ParseResult parsePrimitiveReference(OpAsmParser &parser,
+                                    FlatSymbolRefAttr &module,
+                                    ArrayAttr &parameters) {
+  if (parser.parseAttribute(module))
     return failure();
-  properties.sym_name = symName;
-  properties.primitiveName = primitiveName;
-  properties.parameters = parameters;
-
-  if (design::parseCheckedAttrDict(parser, result))
-    return failure();
-
-  SmallVector<Type> types;
-  if (succeeded(parser.parseOptionalColon()) && parser.parseTypeList(types))
-    return failure();
-  result.addTypes(types);
-  return success();
+  return parseParameterList(parser, parameters);
 }
 
-void PrimitiveOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  printSymbolNameOrEmpty(printer, getSymName());
-  printer << " of ";
-  printFlatSymbolRef(printer, *this, getPrimitiveNameAttr());
-  printParameterList(printer, *this, getParametersAttr());
-  // The inherent attributes print apart: the discardable ones are the rest.
-  printer.printOptionalAttrDict(
-      (*this)->getDiscardableAttrDictionary().getValue(),
-      {getSymNameAttrName(), getPrimitiveNameAttrName(),
-       getParametersAttrName()});
-  if (getNumResults() == 0)
-    return;
-  printer << " : ";
-  llvm::interleaveComma(getResultTypes(), printer);
+void printPrimitiveReference(OpAsmPrinter &printer, Operation *op,
+                             FlatSymbolRefAttr module, ArrayAttr parameters) {
+  printFlatSymbolRef(printer, op, module);
+  printParameterList(printer, parameters);
 }

@@ -1,11 +1,11 @@
 //===- WiresAndGroups.cpp - Wires and groups ------------------------------===//
 //
-// The wires region and the three groups: builders, region kinds, syntax,
-// the wires verifier, the group drive queries and the group verifier.
+// The wires region and the three groups: builders, region kinds, the wires
+// verifier, the group drive queries and the group verifier. Their syntax is
+// declarative.
 //
 //===----------------------------------------------------------------------===//
 
-#include "../frame/Internal.h"
 #include "DesignQueries.h"
 
 #include "mlir/IR/Builders.h"
@@ -86,116 +86,11 @@ GroupDoneOp GroupOp::getDoneOp() {
 }
 
 //===----------------------------------------------------------------------===//
-// Syntax
-//===----------------------------------------------------------------------===//
-
-/// The body region, without arguments or name shadowing; an empty region
-/// gets its one empty block.
-static ParseResult parseBodyRegion(OpAsmParser &parser, OperationState &state) {
-  Region *body = state.addRegion();
-  if (parser.parseRegion(*body, /*arguments=*/{},
-                         /*enableNameShadowing=*/false))
-    return failure();
-  if (body->empty())
-    body->push_back(new Block());
-  return success();
-}
-
-static void printBodyRegion(OpAsmPrinter &printer, Operation *op) {
-  printer << ' ';
-  printer.printRegion(op->getRegion(0), /*printEntryBlockArgs=*/true,
-                      /*printBlockTerminators=*/true,
-                      /*printEmptyBlock=*/false);
-}
-
-ParseResult WiresOp::parse(OpAsmParser &parser, OperationState &state) {
-  if (parseBodyRegion(parser, state) ||
-      parser.parseOptionalAttrDict(state.attributes))
-    return failure();
-  return success();
-}
-
-void WiresOp::print(OpAsmPrinter &printer) {
-  printBodyRegion(printer, *this);
-  printer.printOptionalAttrDict((*this)->getAttrs());
-}
-
-/// The symbol name, the body and the trailing dictionary, whose inherent
-/// entries must satisfy their property constraints (reported where the
-/// dictionary starts, with the operation prefix). `GroupT` names the checks.
-template <typename GroupT>
-static ParseResult parseGroupTail(OpAsmParser &parser, OperationState &state) {
-  StringAttr name;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             state.attributes) ||
-      parseBodyRegion(parser, state))
-    return failure();
-
-  SMLoc loc = parser.getCurrentLocation();
-  NamedAttrList trailing;
-  if (parser.parseOptionalAttrDict(trailing))
-    return failure();
-  if (failed(GroupT::verifyInherentAttrs(state.name, trailing, [&]() {
-        return parser.emitError(loc)
-               << "'" << state.name.getStringRef() << "' op ";
-      })))
-    return failure();
-  for (NamedAttribute attr : trailing)
-    state.attributes.set(attr.getName(), attr.getValue());
-  return success();
-}
-
-/// The symbol name, the body and the dictionary without `elided`, which
-/// names every inherent attribute of the group: the discardable attributes
-/// alone then give that text without building the full attribute list.
-static void printGroupTail(OpAsmPrinter &printer, Operation *op,
-                           StringAttr name, ArrayRef<StringRef> elided) {
-  printer << ' ';
-  printSymbolNameOrEmpty(printer, name ? name.getValue() : StringRef());
-  printBodyRegion(printer, op);
-  printer.printOptionalAttrDict(op->getDiscardableAttrDictionary().getValue(),
-                                elided);
-}
-
-ParseResult GroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  return parseGroupTail<GroupOp>(parser, state);
-}
-void GroupOp::print(OpAsmPrinter &printer) {
-  printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
-}
-ParseResult CombGroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  return parseGroupTail<CombGroupOp>(parser, state);
-}
-void CombGroupOp::print(OpAsmPrinter &printer) {
-  printGroupTail(printer, *this, getSymNameAttr(), {getSymNameAttrName()});
-}
-
-/// `latency<N>`, then as the other groups.
-ParseResult StaticGroupOp::parse(OpAsmParser &parser, OperationState &state) {
-  IntegerAttr latency;
-  if (parser.parseKeyword("latency") || parser.parseLess() ||
-      parser.parseAttribute(latency, parser.getBuilder().getI64Type()) ||
-      parser.parseGreater())
-    return failure();
-  state.addAttribute(getLatencyAttrName(state.name), latency);
-  return parseGroupTail<StaticGroupOp>(parser, state);
-}
-
-void StaticGroupOp::print(OpAsmPrinter &printer) {
-  printer << " latency<";
-  if (IntegerAttr latency = getLatencyAttr())
-    printer.printAttributeWithoutType(latency);
-  printer << '>';
-  printGroupTail(printer, *this, getSymNameAttr(),
-                 {getSymNameAttrName(), getLatencyAttrName()});
-}
-
-//===----------------------------------------------------------------------===//
 // Wires verification
 //===----------------------------------------------------------------------===//
 
-/// Check 1: every group directly in the wires body is referenced by the
-/// control program of a "nexil.component".
+/// Every group directly in the wires body is referenced by the control
+/// program of its "nexil.component": a group nothing enables never runs.
 ///
 /// `SymbolTable::symbolKnownUseEmpty(name, control)` would walk the whole
 /// control body once per group. The uses are instead the references held in
@@ -231,8 +126,9 @@ static LogicalResult verifyGroupsUsed(WiresOp wires, Block &body) {
   return success();
 }
 
-/// Check 2: the destination of an unguarded continuous assignment has no
-/// other driver, in the wires body or in any group.
+/// The destination of an unguarded continuous assignment has no other
+/// driver, in the wires body or in any group: it is driven on every cycle, so
+/// any second driver conflicts with it.
 static LogicalResult verifyContinuousDrivers(Block &body) {
   for (AssignOp assign : body.getOps<AssignOp>()) {
     // Generic-form assignments are verified after the wires: read only what

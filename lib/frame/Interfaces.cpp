@@ -121,12 +121,12 @@ void printFlatSymbolRef(OpAsmPrinter &printer, Operation *,
     printer.printAttributeWithoutType(ref);
 }
 
-void printNamedCell(OpAsmPrinter &printer, Operation *op, StringAttr symName) {
-  printer << ' ';
-  printCellSymbolName(printer, op, symName);
-  printer.printOptionalAttrDict(op->getDiscardableAttrDictionary().getValue(),
-                                {"sym_name"});
-  printer << " : " << op->getResultTypes();
+ParseResult parseAnyType(OpAsmParser &parser, Type &type) {
+  return parser.parseType(type);
+}
+
+void printAnyType(OpAsmPrinter &printer, Operation *, Type type) {
+  printer.printType(type);
 }
 
 PortInfo orvex::nexil::getPortInfo(BlockArgument arg) {

@@ -19,8 +19,8 @@ void getCellAsmResultNames(
 /// name as text that does not read back, so that one prints as @"".
 void printSymbolNameOrEmpty(mlir::OpAsmPrinter &printer, llvm::StringRef name);
 
-/// The `custom<CellSymbolName>` directive of the declarative cells: the
-/// instance name in symbol-reference form.
+/// The `custom<CellSymbolName>` directive of the declarative cells and
+/// groups: the instance or group name in symbol-reference form.
 mlir::ParseResult parseCellSymbolName(mlir::OpAsmParser &parser,
                                       mlir::StringAttr &name);
 void printCellSymbolName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
@@ -33,38 +33,29 @@ mlir::ParseResult parseFlatSymbolRef(mlir::OpAsmParser &parser,
 void printFlatSymbolRef(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                         mlir::FlatSymbolRefAttr ref);
 
-/// The syntax of a cell that is its instance name, its attributes and its
-/// port types: `@name attr-dict : types`. It reads as the declarative form
-/// `custom<CellSymbolName>($sym_name) attr-dict : type(results)` does, with
-/// the same checks of the inherent attributes that the dictionary names.
-template <typename OpT>
-mlir::ParseResult parseNamedCell(mlir::OpAsmParser &parser,
-                                 mlir::OperationState &result) {
-  mlir::StringAttr symName;
-  if (parseCellSymbolName(parser, symName))
-    return mlir::failure();
-  result.getOrAddProperties<typename OpT::Properties>().sym_name = symName;
-  llvm::SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes))
-    return mlir::failure();
-  if (mlir::failed(
-          OpT::verifyInherentAttrs(result.name, result.attributes, [&]() {
-            return parser.emitError(loc)
-                   << "'" << result.name.getStringRef() << "' op ";
-          })))
-    return mlir::failure();
-  llvm::SmallVector<mlir::Type, 1> types;
-  if (parser.parseColon() || parser.parseTypeList(types))
-    return mlir::failure();
-  result.addTypes(types);
-  return mlir::success();
-}
+/// The `custom<GuardedSource>` directive: `[%guard ? ]%src`, one operand or
+/// a guard, "?" and the source.
+mlir::ParseResult
+parseGuardedSource(mlir::OpAsmParser &parser,
+                   std::optional<mlir::OpAsmParser::UnresolvedOperand> &guard,
+                   mlir::OpAsmParser::UnresolvedOperand &src);
+void printGuardedSource(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                        mlir::Value guard, mlir::Value src);
 
-/// Prints a cell read by `parseNamedCell`. The instance name is the cell's
-/// only inherent attribute and never appears in the dictionary, so the
-/// discardable attributes alone give the text that the full attribute list
-/// would, without building that list as a dictionary for every cell.
-void printNamedCell(mlir::OpAsmPrinter &printer, mlir::Operation *op,
-                    mlir::StringAttr symName);
+/// The `custom<AnyType>` directive: a type of any kind, so that a type the
+/// constraint rejects is reported by the verifier rather than the parser.
+mlir::ParseResult parseAnyType(mlir::OpAsmParser &parser, mlir::Type &type);
+void printAnyType(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                  mlir::Type type);
+
+/// The `custom<PrimitiveReference>` directive of "nexil.primitive": the
+/// external module's reference followed by its parameter list,
+/// `@Module<name: type = value, ...>`.
+mlir::ParseResult parsePrimitiveReference(mlir::OpAsmParser &parser,
+                                          mlir::FlatSymbolRefAttr &module,
+                                          mlir::ArrayAttr &parameters);
+void printPrimitiveReference(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                             mlir::FlatSymbolRefAttr module,
+                             mlir::ArrayAttr parameters);
 
 #endif // NEXIL_LIB_FRAME_INTERNAL_H

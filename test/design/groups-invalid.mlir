@@ -1,8 +1,7 @@
 // RUN: nexil-opt %s -split-input-file -verify-diagnostics
 
-// Parts 4.106 and 4.107: group syntax and structure, and the group
-// verifier's write and read rules. Splits without an expected diagnostic
-// verify.
+// Group syntax and structure, and the group verifier's write and read rules.
+// Splits without an expected diagnostic verify.
 
 //===----------------------------------------------------------------------===//
 // Syntax

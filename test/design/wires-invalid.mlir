@@ -5,7 +5,7 @@
 // are verified.
 
 //===----------------------------------------------------------------------===//
-// Check 1: every group is used by the control program
+// Every group is used by the control program
 //===----------------------------------------------------------------------===//
 
 // A group that nothing names is unused, also when the control is empty. The
@@ -183,7 +183,7 @@ nexil.component @C(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: 
 }
 
 //===----------------------------------------------------------------------===//
-// Check 2: a continuously driven destination has no other driver
+// A continuously driven destination has no other driver
 //===----------------------------------------------------------------------===//
 
 // -----
@@ -247,7 +247,7 @@ nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) ->
 
 // -----
 
-// Check 1 comes before check 2.
+// The unused group is reported before the second continuous driver.
 nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   nexil.wires {
     nexil.assign %done = %in : i1
@@ -338,8 +338,7 @@ nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) ->
 
 // The wires carry no properties. MLIR 22 takes an empty properties
 // dictionary in the generic form and rejects any other value before the
-// operation exists (the Part's "accepts any dictionary and ignores it" is not
-// what the host does for an operation without properties; see
+// operation exists, as it does for every operation without properties (see
 // test/frame/properties.mlir).
 nexil.component @C(%in: i1, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
   // expected-error @below {{this operation does not support properties}}

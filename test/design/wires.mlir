@@ -5,7 +5,7 @@
 // RUN: nexil-opt %s | nexil-opt -mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 
 // Round trips of the wires region, the three groups, assignments, the go and
-// done holes and cycle references (Parts 4.105 to 4.111).
+// done holes and cycle references.
 
 // Continuous assignments, unguarded and guarded, and a plain group with its
 // holes. The guard is written before the source, followed by " ? "; the go

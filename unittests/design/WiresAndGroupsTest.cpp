@@ -417,13 +417,13 @@ TEST_F(WiresTest, AdaptorsCheckProperties) {
   EXPECT_EQ(messages, expected);
 }
 
-// What MLIR 22 answers for the Part's query, `symbolKnownUseEmpty(name,
-// control)`: it walks the regions of the scope it is given even though
-// "nexil.control" is a symbol table, and so finds the enable (the issue
-// expected it not to). Only the form without a symbol, `getSymbolUses(op)`,
-// stops at the scope. The wires check answers the same question for all
-// groups with one walk of the control body (collectReferencedSymbols); this
-// test pins the host behaviour that the choice was checked against.
+// What MLIR 22 answers for `symbolKnownUseEmpty(name, control)`: it walks
+// the regions of the scope it is given even though "nexil.control" is a
+// symbol table, and so finds the enable. Only the form without a symbol,
+// `getSymbolUses(op)`, stops at the scope. The wires check answers the same
+// question for all groups with one walk of the control body
+// (collectReferencedSymbols); this test pins the host behaviour that the choice
+// was checked against.
 TEST_F(WiresTest, SymbolUseQueryOfTheControl) {
   auto group = GroupOp::create(wires, loc, "A");
   OpBuilder body = into(group);

@@ -14,39 +14,13 @@ include "nexil/defs/NexilInterfaces.td"
 include "mlir/Bytecode/BytecodeOpInterface.td"
 include "mlir/IR/OpAsmInterface.td"
 
-// The two named ports carry the same type.
-class Nexil_CombSameType<string lhs, string rhs>
-    : TypesMatchWith<"lhs and rhs types should be equivalent", lhs, rhs,
-                     "$_self">;
-
 // A combinational library cell built from its instance name and its port
 // types, in port order. `predicates` are the family's type equalities.
 class Nexil_CombLibOp<string mnemonic, list<Trait> predicates = []>
-    : Nexil_Op<mnemonic, !listconcat([Combinational], predicates, [
+    : Nexil_NamedCellOp<mnemonic, !listconcat([Combinational], predicates, [
           DeclareOpInterfaceMethods<CellInterface>,
           DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>
-      ])> {
-  let arguments = (ins SymbolNameAttr:$sym_name);
-  let skipDefaultBuilders = 1;
-  let builders = [
-    OpBuilder<(ins "::llvm::StringRef":$instanceName,
-                   "::mlir::TypeRange":$resultTypes), [{
-      $_state.addAttribute("sym_name", $_builder.getStringAttr(instanceName));
-      $_state.addTypes(resultTypes);
-    }]>
-  ];
-  // `@name attr-dict : types`, as `parseNamedCell` reads it.
-  let hasCustomAssemblyFormat = 1;
-  let extraClassDefinition = [{
-    ::mlir::ParseResult $cppClass::parse(::mlir::OpAsmParser &parser,
-                                         ::mlir::OperationState &result) {
-      return parseNamedCell<$cppClass>(parser, result);
-    }
-    void $cppClass::print(::mlir::OpAsmPrinter &printer) {
-      printNamedCell(printer, *this, getSymNameAttr());
-    }
-  }];
-}
+      ])>;
 
 //===----------------------------------------------------------------------===//
 // Two-input arithmetic, logic and shift cells
@@ -54,8 +28,8 @@ class Nexil_CombLibOp<string mnemonic, list<Trait> predicates = []>
 
 // Inputs left and right and the output out, all of one non-token type.
 class Nexil_BinaryLibOp<string mnemonic>
-    : Nexil_CombLibOp<mnemonic, [Nexil_CombSameType<"left", "out">,
-                                 Nexil_CombSameType<"left", "right">]> {
+    : Nexil_CombLibOp<mnemonic, [Nexil_SameType<"left", "out">,
+                                 Nexil_SameType<"left", "right">]> {
   let results = (outs Nexil_AnyNonToken:$left, Nexil_AnyNonToken:$right,
                       Nexil_AnyNonToken:$out);
 }
@@ -165,7 +139,7 @@ def XorLibOp : Nexil_BinaryLibOp<"std_xor"> {
 
 // Inputs left and right of one non-token type and a one-bit output out.
 class Nexil_CompareLibOp<string mnemonic>
-    : Nexil_CombLibOp<mnemonic, [Nexil_CombSameType<"left", "right">]> {
+    : Nexil_CombLibOp<mnemonic, [Nexil_SameType<"left", "right">]> {
   let results = (outs Nexil_AnyNonToken:$left, Nexil_AnyNonToken:$right,
                       I1:$out);
 }
@@ -351,7 +325,7 @@ def NotLibOp : Nexil_UnaryLibOp<"std_not"> {
 }
 
 def WireLibOp : Nexil_UnaryLibOp<"std_wire", [
-    Nexil_CombSameType<"in", "out">]> {
+    Nexil_SameType<"in", "out">]> {
   let summary = "A wire";
   let description = [{
     Passes `in` to `out` of the same integer type:
@@ -385,7 +359,7 @@ def ExtSILibOp : Nexil_UnaryLibOp<"std_signext"> {
 //===----------------------------------------------------------------------===//
 
 def MuxLibOp : Nexil_CombLibOp<"std_mux", [
-    Nexil_CombSameType<"tru", "fal">, Nexil_CombSameType<"tru", "out">]> {
+    Nexil_SameType<"tru", "fal">, Nexil_SameType<"tru", "out">]> {
   let summary = "A two-way multiplexer";
   let description = [{
     Passes `tru` to `out` when `cond` is set, else `fal`. The data ports share

@@ -42,6 +42,8 @@ class Nexil_ComponentOp<string mnemonic, list<Trait> traits = []>
                    "::llvm::ArrayRef<::orvex::nexil::PortInfo>":$ports)>
   ];
 
+  // Hand-written: the signature names the body's arguments and fills four
+  // properties from one port list, which no declarative directive does.
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
 

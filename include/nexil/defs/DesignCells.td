@@ -85,9 +85,11 @@ def PrimitiveOp : Nexil_ReferenceCellOp<"primitive"> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        OptionalAttr<Nexil_ParamDeclArrayAttr>:$parameters,
                        FlatSymbolRefAttr:$primitiveName);
-  // `@name of @Module<parameters> {attributes} : types`; the parameter
-  // list is read and written by hand.
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    custom<CellSymbolName>($sym_name) `of`
+    custom<PrimitiveReference>($primitiveName, $parameters) attr-dict
+    (`:` type($results)^)?
+  }];
   let extraClassDeclaration = [{
     /// The referenced external module of the enclosing builtin module; null
     /// when there is none or the symbol is of another kind.
@@ -128,12 +130,15 @@ def ConstantOp : Nexil_Op<"constant", [ConstantLike,
   ];
   // The result type is read as any type, so that a wrong one is reported by
   // the result check rather than the parser.
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    custom<CellSymbolName>($sym_name) ` ` `<` $value `>` attr-dict `:`
+    custom<AnyType>(type($out))
+  }];
   let hasFolder = 1;
   let hasVerifier = 1;
 }
 
-def UndefLibOp : Nexil_Op<"undefined", [
+def UndefLibOp : Nexil_NamedCellOp<"undefined", [
     DeclareOpInterfaceMethods<CellInterface>,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
   let summary = "An undefined cell";
@@ -144,27 +149,7 @@ def UndefLibOp : Nexil_Op<"undefined", [
     %u.out = nexil.undefined @u : i32
     ```
   }];
-  let arguments = (ins SymbolNameAttr:$sym_name);
   let results = (outs Nexil_AnyNonToken:$out);
-  let skipDefaultBuilders = 1;
-  let builders = [
-    OpBuilder<(ins "::llvm::StringRef":$instanceName,
-                   "::mlir::TypeRange":$resultTypes), [{
-      $_state.addAttribute("sym_name", $_builder.getStringAttr(instanceName));
-      $_state.addTypes(resultTypes);
-    }]>
-  ];
-  // `@name attr-dict : types`, as `parseNamedCell` reads it.
-  let hasCustomAssemblyFormat = 1;
-  let extraClassDefinition = [{
-    ::mlir::ParseResult $cppClass::parse(::mlir::OpAsmParser &parser,
-                                         ::mlir::OperationState &result) {
-      return parseNamedCell<$cppClass>(parser, result);
-    }
-    void $cppClass::print(::mlir::OpAsmPrinter &printer) {
-      printNamedCell(printer, *this, getSymNameAttr());
-    }
-  }];
 }
 
 def UndefinedOp : Nexil_Op<"undef", [Pure]> {

@@ -50,6 +50,8 @@ def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike,
                        Variadic<Nexil_AnyNonToken>:$inputs,
                        ArrayAttr:$refCellsMap, ArrayAttr:$portNames,
                        ArrayAttr:$inputNames);
+  // Hand-written: the operand names are kept as properties and one type list
+  // resolves both operand groups, which no declarative directive does.
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
   let extraClassDeclaration = [{

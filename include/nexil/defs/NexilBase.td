@@ -31,4 +31,27 @@ def Nexil_AnyNonToken : Type<CPred<"true">, "any non-token type">;
 
 def Nexil_Region1 : SizedRegion<1>;
 
+// The two named operands or results carry the same type.
+class Nexil_SameType<string lhs, string rhs>
+    : TypesMatchWith<"lhs and rhs types should be equivalent", lhs, rhs,
+                     "$_self">;
+
+// A cell that is its instance name, its attributes and its port types:
+// `@name attr-dict : types`, built from the name and the types in port order.
+class Nexil_NamedCellOp<string mnemonic, list<Trait> traits = []>
+    : Nexil_Op<mnemonic, traits> {
+  let arguments = (ins SymbolNameAttr:$sym_name);
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "::llvm::StringRef":$instanceName,
+                   "::mlir::TypeRange":$resultTypes), [{
+      $_state.addAttribute("sym_name", $_builder.getStringAttr(instanceName));
+      $_state.addTypes(resultTypes);
+    }]>
+  ];
+  let assemblyFormat = [{
+    custom<CellSymbolName>($sym_name) attr-dict `:` type(results)
+  }];
+}
+
 #endif // NEXIL_BASE_TD

@@ -14,11 +14,6 @@ include "nexil/defs/NexilInterfaces.td"
 include "mlir/Bytecode/BytecodeOpInterface.td"
 include "mlir/IR/OpAsmInterface.td"
 
-// The two named results carry the same type.
-class Nexil_StatefulSameType<string lhs, string rhs>
-    : TypesMatchWith<"lhs and rhs types should be equivalent", lhs, rhs,
-                     "$_self">;
-
 // The traits every cell of this file ends with: its port queries and the
 // naming of its results after its ports.
 defvar Nexil_StatefulCellTraits = [
@@ -28,35 +23,15 @@ defvar Nexil_StatefulCellTraits = [
 
 // A cell built from its instance name and its port types, in port order.
 class Nexil_StatefulCellOp<string mnemonic, list<Trait> traits = []>
-    : Nexil_Op<mnemonic, !listconcat(traits, Nexil_StatefulCellTraits)> {
-  let arguments = (ins SymbolNameAttr:$sym_name);
-  let skipDefaultBuilders = 1;
-  let builders = [
-    OpBuilder<(ins "::llvm::StringRef":$instanceName,
-                   "::mlir::TypeRange":$resultTypes), [{
-      $_state.addAttribute("sym_name", $_builder.getStringAttr(instanceName));
-      $_state.addTypes(resultTypes);
-    }]>
-  ];
-  // `@name attr-dict : types`, as `parseNamedCell` reads it.
-  let hasCustomAssemblyFormat = 1;
-  let extraClassDefinition = [{
-    ::mlir::ParseResult $cppClass::parse(::mlir::OpAsmParser &parser,
-                                         ::mlir::OperationState &result) {
-      return parseNamedCell<$cppClass>(parser, result);
-    }
-    void $cppClass::print(::mlir::OpAsmPrinter &printer) {
-      printNamedCell(printer, *this, getSymNameAttr());
-    }
-  }];
-}
+    : Nexil_NamedCellOp<mnemonic,
+                        !listconcat(traits, Nexil_StatefulCellTraits)>;
 
 //===----------------------------------------------------------------------===//
 // Register
 //===----------------------------------------------------------------------===//
 
 def RegisterOp : Nexil_StatefulCellOp<"register", [
-    Nexil_StatefulSameType<"in", "out">]> {
+    Nexil_SameType<"in", "out">]> {
   let summary = "A register";
   let description = [{
     A storage element of any non-token data type. `write_en` is its go port
@@ -144,8 +119,8 @@ def SeqMemoryOp : Nexil_MemoryOp<"seq_mem"> {
 // output `outName` and the done output; the three data ports share a type.
 class Nexil_PipeLibOp<string mnemonic, string outName>
     : Nexil_StatefulCellOp<mnemonic, [
-          Nexil_StatefulSameType<"left", outName>,
-          Nexil_StatefulSameType<"left", "right">]> {
+          Nexil_SameType<"left", outName>,
+          Nexil_SameType<"left", "right">]> {
   let results = !con(
       (outs I1:$clk, I1:$reset, I1:$go, Nexil_AnyNonToken:$left,
             Nexil_AnyNonToken:$right),
@@ -225,8 +200,8 @@ class Nexil_IEEE754Op<string mnemonic, list<Trait> extraTraits = []>
           extraTraits)>;
 
 // The data ports of the binary units: left, right and out share a type.
-defvar Nexil_IEEE754BinaryTraits = [Nexil_StatefulSameType<"left", "out">,
-                                    Nexil_StatefulSameType<"left", "right">];
+defvar Nexil_IEEE754BinaryTraits = [Nexil_SameType<"left", "out">,
+                                    Nexil_SameType<"left", "right">];
 
 def AddFOpIEEE754 : Nexil_IEEE754Op<"add", Nexil_IEEE754BinaryTraits> {
   let summary = "An IEEE 754 adder";
@@ -264,7 +239,7 @@ def MulFOpIEEE754 : Nexil_IEEE754Op<"mul", Nexil_IEEE754BinaryTraits> {
 }
 
 def CompareFOpIEEE754 : Nexil_IEEE754Op<"compare", [
-    Nexil_StatefulSameType<"left", "right">]> {
+    Nexil_SameType<"left", "right">]> {
   let summary = "An IEEE 754 comparator";
   let description = [{
     Compares `left` with `right`; `signaling` selects a signaling

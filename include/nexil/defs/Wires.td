@@ -41,7 +41,7 @@ def WiresOp : Nexil_Op<"wires", [
   let regions = (region Nexil_Region1:$body);
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins)>];
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = "$body attr-dict";
   let hasVerifier = 1;
 }
 
@@ -57,7 +57,7 @@ class Nexil_GroupOp<string mnemonic, list<Trait> traits = []>
           DeclareOpInterfaceMethods<RegionKindInterface>,
           Symbol])> {
   let regions = (region Nexil_Region1:$body);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = "custom<CellSymbolName>($sym_name) $body attr-dict";
   let skipDefaultBuilders = 1;
 }
 
@@ -168,6 +168,10 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
     ```
   }];
   let arguments = (ins StrAttr:$sym_name, I64Attr:$latency);
+  let assemblyFormat = [{
+    `latency` `<` $latency `>` custom<CellSymbolName>($sym_name) $body
+    attr-dict
+  }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "uint64_t":$latency)>,
     OpBuilder<(ins "::mlir::StringAttr":$name, "uint64_t":$latency)>
@@ -180,8 +184,7 @@ def StaticGroupOp : Nexil_GroupOp<"static_group", [NoTerminator]> {
 
 def AssignOp : Nexil_Op<"assign", [
     ParentOneOf<["GroupOp", "CombGroupOp", "StaticGroupOp", "WiresOp"]>,
-    TypesMatchWith<"lhs and rhs types should be equivalent", "dest", "src",
-                   "$_self">]> {
+    Nexil_SameType<"src", "dest">]> {
   let summary = "A guarded assignment";
   let description = [{
     Drives `dest` from `src`; with a 1-bit guard, written before the source
@@ -199,7 +202,9 @@ def AssignOp : Nexil_Op<"assign", [
   let arguments = (ins Nexil_AnyNonToken:$dest, Nexil_AnyNonToken:$src,
                        Optional<I1>:$guard);
   let builders = [OpBuilder<(ins "::mlir::Value":$dest, "::mlir::Value":$src)>];
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $dest `=` custom<GuardedSource>($guard, $src) attr-dict `:` type($src)
+  }];
   let hasVerifier = 1;
 }
 
@@ -304,6 +309,9 @@ def CycleOp : Nexil_Op<"cycle", [HasParent<"StaticGroupOp">]> {
     /// beyond 32 bits bounds no 32-bit cycle number.
     uint64_t getGroupLatency();
   }];
+  // Hand-written: a missing start cycle is reported at the operation name as
+  // "Could not parse start cycle", and the written form (`N` or `[N:M]`)
+  // follows from whether `end` is set.
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
 }
