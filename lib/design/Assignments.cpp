@@ -30,20 +30,15 @@ static constexpr StringLiteral kComplexSourceMessage =
 /// port of a component.
 static std::optional<Direction> getComponentPortDirection(BlockArgument arg) {
   Operation *owner = arg.getOwner()->getParentOp();
-  IntegerAttr directions;
-  if (auto component = dyn_cast_or_null<ComponentOp>(owner))
-    directions = component.getPortDirectionsAttr();
-  else if (auto component = dyn_cast_or_null<CombComponentOp>(owner))
-    directions = component.getPortDirectionsAttr();
-  else if (auto component = dyn_cast_or_null<ComponentInterface>(owner)) {
-    SmallVector<PortInfo> ports = component.getPortInfo();
-    if (arg.getArgNumber() >= ports.size())
-      return std::nullopt;
-    return ports[arg.getArgNumber()].direction;
-  }
-  if (!directions || arg.getArgNumber() >= directions.getValue().getBitWidth())
+  if (isa_and_nonnull<ComponentOp, CombComponentOp>(owner))
+    return design::getPackedPortDirection(owner, arg.getArgNumber());
+  auto component = dyn_cast_or_null<ComponentInterface>(owner);
+  if (!component)
     return std::nullopt;
-  return direction::get(directions.getValue()[arg.getArgNumber()]);
+  SmallVector<PortInfo> ports = component.getPortInfo();
+  if (arg.getArgNumber() >= ports.size())
+    return std::nullopt;
+  return ports[arg.getArgNumber()].direction;
 }
 
 /// The direction of cell port `port`: entry `i` of the cell's own direction

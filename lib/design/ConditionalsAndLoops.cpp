@@ -8,13 +8,9 @@
 
 #include "DesignQueries.h"
 
-#include "orvex/fsm/FSM.h"
-
-#include "mlir/IR/AsmState.h"
 #include "mlir/IR/Builders.h"
 #include "llvm/ADT/MapVector.h"
 #include "llvm/ADT/SetVector.h"
-#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
@@ -72,27 +68,6 @@ void StaticRepeatOp::build(OpBuilder &builder, OperationState &state,
 // Verification
 //===----------------------------------------------------------------------===//
 
-/// The first block of `region`, or null.
-static Block *getFirstBlock(Region &region) {
-  return region.empty() ? nullptr : &region.front();
-}
-
-/// `value` printed as an operand under the name it has within the component
-/// that `op` stands in (%lt.out for a cell port, %cond for a port).
-static std::string printAsOperandInComponent(Operation *op, Value value) {
-  std::string text;
-  llvm::raw_string_ostream os(text);
-  OpPrintingFlags flags;
-  flags.assumeVerified();
-  if (ComponentOp component = design::getEnclosingComponent(op)) {
-    AsmState state(component, flags);
-    value.printAsOperand(os, state);
-  } else {
-    value.printAsOperand(os, flags);
-  }
-  return text;
-}
-
 /// The condition-group check of a conditional or loop: the group named by
 /// `groupName`, when set, is a combinational or static group of `wires`
 /// that drives `cond`. `driverHead` begins the message for a group that
@@ -115,7 +90,7 @@ static LogicalResult verifyConditionGroup(Operation *op, Value cond,
   if (group.drivesPort(cond))
     return success();
   return emitError(op->getLoc())
-         << driverHead << printAsOperandInComponent(op, cond)
+         << driverHead << design::printInComponent(op, cond)
          << "' expected to be driven from group: '" << name.getValue()
          << "' but no driver was found.";
 }
@@ -157,7 +132,7 @@ design::verifyConditionalGroupUses(Operation *op, WiresOp wires,
   }
   if (auto repeat = dyn_cast<StaticRepeatOp>(op))
     return verifyStaticStatements(
-        getFirstBlock(repeat.getBody()),
+        design::getBodyBlock(repeat),
         "static repeat has non static control within it", wires, tables);
   return success();
 }
@@ -195,7 +170,7 @@ static bool isEmptiedConditional(Operation *op) {
   if (auto conditional = dyn_cast<IfInterface>(op))
     return hasEmptyBranches(conditional);
   if (auto loop = dyn_cast<WhileOp>(op)) {
-    Block *body = getFirstBlock(loop.getBody());
+    Block *body = design::getBodyBlock(loop);
     return !body || body->empty();
   }
   return false;
@@ -223,10 +198,9 @@ static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
   llvm::DenseSet<StringAttr> stillNamed;
   design::collectReferencedSymbols(control, stillNamed);
 
-  WiresOp wires = component.getWiresOp();
-  if (!leftovers.groupNames.empty() && wires && !wires->getRegion(0).empty()) {
-    for (Operation &op :
-         llvm::make_early_inc_range(wires->getRegion(0).front())) {
+  Block *wires = design::getBodyBlock(component.getWiresOp());
+  if (!leftovers.groupNames.empty() && wires) {
+    for (Operation &op : llvm::make_early_inc_range(*wires)) {
       auto group = dyn_cast<GroupInterface>(op);
       StringAttr name = group ? group.symName() : StringAttr();
       if (name && leftovers.groupNames.contains(name) &&
@@ -327,7 +301,7 @@ template <typename ParT>
 static llvm::MapVector<StringAttr, EnableOp>
 getAllEnableOpsInImmediateBody(ParT par) {
   llvm::MapVector<StringAttr, EnableOp> enables;
-  if (Block *body = getFirstBlock(par->getRegion(0)))
+  if (Block *body = design::getBodyBlock(par))
     for (auto enable : body->getOps<EnableOp>())
       enables.insert({enable.getGroupNameAttr().getAttr(), enable});
   return enables;
@@ -338,7 +312,7 @@ template <typename SeqT>
 static std::optional<EnableOp> getLastEnableOp(SeqT seq) {
   Operation *current = seq;
   while (true) {
-    Block *body = getFirstBlock(current->getRegion(0));
+    Block *body = design::getBodyBlock(current);
     if (!body || body->empty())
       return std::nullopt;
     Operation &last = body->back();
@@ -402,7 +376,7 @@ template <typename SeqT>
 static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
   SmallVector<EnableOp> enables;
   SmallVector<Operation *> pending;
-  if (Block *body = getFirstBlock(seq->getRegion(0)); body && !body->empty())
+  if (Block *body = design::getBodyBlock(seq); body && !body->empty())
     pending.push_back(&body->back());
   while (!pending.empty()) {
     Operation *current = pending.pop_back_val();
@@ -416,7 +390,7 @@ static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
     if (!isa<SeqOp, StaticSeqOp>(current))
       break;
     pending.push_back(current->getPrevNode());
-    Block *body = getFirstBlock(current->getRegion(0));
+    Block *body = design::getBodyBlock(current);
     if (body && !body->empty())
       pending.push_back(&body->back());
   }
@@ -497,31 +471,6 @@ LogicalResult WhileOp::canonicalize(WhileOp op, PatternRewriter &rewriter) {
   return success();
 }
 
-/// Whether `component` still does something once the operations of `gone`
-/// are erased: a continuous assignment, or an enable, invocation or machine
-/// in its control program outside them. The component's verifier asks the
-/// same.
-static bool doesSomethingWithout(ComponentOp component,
-                                 ArrayRef<Operation *> gone) {
-  WiresOp wires = component.getWiresOp();
-  if (wires && !wires->getRegion(0).empty() &&
-      !wires->getRegion(0).front().getOps<AssignOp>().empty())
-    return true;
-  ControlOp control = component.getControlOp();
-  if (!control)
-    return false;
-  llvm::SmallPtrSet<Operation *, 8> skipped(gone.begin(), gone.end());
-  return control
-      ->walk<WalkOrder::PreOrder>([&](Operation *nested) {
-        if (skipped.contains(nested))
-          return WalkResult::skip();
-        return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(nested)
-                   ? WalkResult::interrupt()
-                   : WalkResult::advance();
-      })
-      .wasInterrupted();
-}
-
 /// Whether `op` is a repetition that runs zero times.
 static bool isZeroRepeat(Operation *op) {
   if (auto repeat = dyn_cast<RepeatOp>(op))
@@ -555,8 +504,8 @@ static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
                     [&](Operation *repeat) { return repeat->isAncestor(op); }))
     repeats.push_back(op);
 
-  if (component && !doesSomethingWithout(component, repeats)) {
-    if (repeats.size() == 1 || !doesSomethingWithout(component, {op}))
+  if (component && !design::doesSomething(component, repeats)) {
+    if (repeats.size() == 1 || !design::doesSomething(component, {op}))
       return failure();
     repeats.assign({op});
   }

@@ -10,13 +10,75 @@
 #include "orvex/comb/Comb.h"
 #include "orvex/hw/HW.h"
 
+#include "orvex/fsm/FSM.h"
+
+#include "mlir/IR/AsmState.h"
 #include "mlir/IR/AttrTypeSubElements.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 void design::buildBodyRegion(OperationState &state) {
   state.addRegion()->push_back(new Block());
+}
+
+Block *design::getBodyBlock(Operation *op) {
+  if (!op || op->getNumRegions() == 0 || op->getRegion(0).empty())
+    return nullptr;
+  return &op->getRegion(0).front();
+}
+
+std::string design::printInComponent(Operation *op, Value value) {
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  OpPrintingFlags flags = OpPrintingFlags().assumeVerified();
+  if (ComponentOp component = getEnclosingComponent(op)) {
+    AsmState state(component, flags);
+    value.printAsOperand(os, state);
+  } else {
+    value.printAsOperand(os, flags);
+  }
+  return text;
+}
+
+std::optional<Direction> design::getPackedPortDirection(Operation *component,
+                                                        unsigned index) {
+  IntegerAttr directions;
+  if (auto op = dyn_cast_or_null<ComponentOp>(component))
+    directions = op.getPortDirectionsAttr();
+  else if (auto op = dyn_cast_or_null<CombComponentOp>(component))
+    directions = op.getPortDirectionsAttr();
+  if (!directions || index >= directions.getValue().getBitWidth())
+    return std::nullopt;
+  return direction::get(directions.getValue()[index]);
+}
+
+bool design::hasContinuousAssignment(WiresOp wires) {
+  Block *body = getBodyBlock(wires);
+  return body && !body->getOps<AssignOp>().empty();
+}
+
+bool design::doesSomething(ComponentOp component, ArrayRef<Operation *> gone) {
+  if (hasContinuousAssignment(component.getWiresOp()))
+    return true;
+  // What a nested symbol table holds does not run in this component.
+  llvm::SmallPtrSet<Operation *, 8> skipped(gone.begin(), gone.end());
+  return walkControlScope(
+             component.getControlOp(),
+             [&](Operation *op) {
+               if (skipped.contains(op))
+                 return WalkResult::skip();
+               return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(op)
+                          ? WalkResult::interrupt()
+                          : WalkResult::advance();
+             })
+      .wasInterrupted();
+}
+
+bool design::isControlFlowStatement(Operation *op) {
+  return isa<SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp, StaticParOp,
+             StaticIfOp, StaticRepeatOp>(op);
 }
 
 ComponentOp design::getEnclosingComponent(Operation *op) {
@@ -147,6 +209,5 @@ bool design::isStaticControl(Operation *op, WiresOp wires,
 
 bool design::isCheckedWithControl(Operation *op) {
   Operation *parent = op->getParentOp();
-  return parent && isa<SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp,
-                       StaticParOp, StaticIfOp, StaticRepeatOp>(parent);
+  return parent && isControlFlowStatement(parent);
 }

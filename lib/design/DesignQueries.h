@@ -18,6 +18,35 @@
 
 namespace orvex::nexil::design {
 
+/// The first block of region 0 of `op`; null for a null `op` and where `op`,
+/// read before its own verification, has no region or an empty one.
+mlir::Block *getBodyBlock(mlir::Operation *op);
+
+/// `value` printed as an operand under the name it has within the component
+/// that `op` stands in (%lt.out for a cell port, %cond for a port).
+std::string printInComponent(mlir::Operation *op, mlir::Value value);
+
+/// The direction of port `index` of `component`, read from the packed
+/// `portDirections` bit of a "nexil.component" or "nexil.comb_component";
+/// none for another operation or past the last bit.
+std::optional<Direction> getPackedPortDirection(mlir::Operation *component,
+                                                unsigned index);
+
+/// Whether the body of `wires` holds a continuous assignment. The wires
+/// operation is verified after its component, so its body may still be
+/// missing.
+bool hasContinuousAssignment(WiresOp wires);
+
+/// Whether `component` does something: it has a continuous assignment, or
+/// its control program holds an enable, an invocation or a machine outside
+/// a nested symbol table and outside the operations of `gone`.
+bool doesSomething(ComponentOp component,
+                   llvm::ArrayRef<mlir::Operation *> gone = {});
+
+/// The control-flow statements: the composition operators, conditionals,
+/// loops and repetitions.
+bool isControlFlowStatement(mlir::Operation *op);
+
 /// The nearest enclosing "nexil.component" of `op`; null when there is none.
 ComponentOp getEnclosingComponent(mlir::Operation *op);
 

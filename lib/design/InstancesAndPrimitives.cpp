@@ -193,17 +193,9 @@ design::getReferencedPortDirection(Operation *cell, unsigned index,
 std::optional<Direction>
 design::getReferencedPortDirection(Operation *cell, unsigned index,
                                    Operation *definition) {
-  if (isa<InstanceOp>(cell)) {
-    // The packed directions answer without building the port records.
-    IntegerAttr directions;
-    if (auto component = dyn_cast_or_null<ComponentOp>(definition))
-      directions = component.getPortDirectionsAttr();
-    else if (auto component = dyn_cast_or_null<CombComponentOp>(definition))
-      directions = component.getPortDirectionsAttr();
-    if (!directions || index >= directions.getValue().getBitWidth())
-      return std::nullopt;
-    return direction::get(directions.getValue()[index]);
-  }
+  // The packed directions answer without building the port records.
+  if (isa<InstanceOp>(cell))
+    return design::getPackedPortDirection(definition, index);
   auto module = dyn_cast_or_null<hw::HWModuleExternOp>(definition);
   if (!isa<PrimitiveOp>(cell) || !module)
     return std::nullopt;

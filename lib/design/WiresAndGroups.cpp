@@ -63,15 +63,8 @@ RegionKind GroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind CombGroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind StaticGroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 
-/// The body block of `op`, null when its region holds none.
-static Block *getBodyBlockOf(Operation *op) {
-  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
-    return nullptr;
-  return &op->getRegion(0).front();
-}
-
 GroupGoOp GroupOp::getGoOp() {
-  Block *body = getBodyBlockOf(*this);
+  Block *body = design::getBodyBlock(*this);
   if (!body)
     return {};
   auto holes = body->getOps<GroupGoOp>();
@@ -79,7 +72,7 @@ GroupGoOp GroupOp::getGoOp() {
 }
 
 GroupDoneOp GroupOp::getDoneOp() {
-  Block *body = getBodyBlockOf(*this);
+  Block *body = design::getBodyBlock(*this);
   if (!body || body->empty())
     return {};
   return dyn_cast<GroupDoneOp>(body->back());
@@ -255,7 +248,7 @@ static LogicalResult verifyContinuousDrivers(Block &body) {
 }
 
 LogicalResult WiresOp::verify() {
-  Block *body = getBodyBlockOf(*this);
+  Block *body = design::getBodyBlock(*this);
   if (!body)
     return success();
   if (failed(verifyGroupsUsed(*this, *body)))
@@ -267,45 +260,51 @@ LogicalResult WiresOp::verify() {
 // Group drive queries
 //===----------------------------------------------------------------------===//
 
-/// The assignment of `use`, when it stands directly in `group`.
-static AssignOp getGroupAssign(Operation *group, OpOperand &use) {
-  auto assign = dyn_cast<AssignOp>(use.getOwner());
-  if (!assign || assign->getParentOp() != group)
-    return {};
-  return assign;
-}
+namespace {
+/// What one group drives and reads, from one pass over its body: only
+/// assignments directly in the body count, the guard is neither a drive nor
+/// a read. The drive queries and the group verifier ask this rather than the
+/// use lists: a port shared by many groups (a register that every group
+/// writes) would otherwise be scanned once per group that writes it.
+class GroupAccesses {
+public:
+  explicit GroupAccesses(Block *body) {
+    if (!body)
+      return;
+    for (AssignOp assign : body->getOps<AssignOp>()) {
+      if (assign->getNumOperands() > 0)
+        driven.insert(assign->getOperand(0));
+      if (assign->getNumOperands() > 1)
+        read.insert(assign->getOperand(1));
+    }
+  }
 
-/// Whether `value` is operand `operandNumber` of an assignment in `group`.
-static bool isAssignOperandIn(Operation *group, Value value,
-                              unsigned operandNumber) {
-  for (OpOperand &use : value.getUses())
-    if (use.getOperandNumber() == operandNumber && getGroupAssign(group, use))
-      return true;
-  return false;
-}
+  bool drives(Value port) const { return driven.count(port); }
+  bool drivesAll(ValueRange ports) const {
+    return llvm::all_of(ports, [&](Value port) { return drives(port); });
+  }
+  bool drivesAny(ValueRange ports) const {
+    return llvm::any_of(ports, [&](Value port) { return drives(port); });
+  }
+  bool reads(Value port) const { return read.count(port); }
+  bool readsAny(ValueRange ports) const {
+    return llvm::any_of(ports, [&](Value port) { return reads(port); });
+  }
 
+private:
+  llvm::SmallDenseSet<Value, 16> driven, read;
+};
+} // namespace
+
+/// Whether `group` drives `port`, directly or, for a cell's output, through
+/// any of the cell's inputs.
 static bool portDrivenByGroup(GroupInterface group, Value port) {
-  if (isAssignOperandIn(group, port, 0))
+  GroupAccesses accesses(group.getBody());
+  if (accesses.drives(port))
     return true;
   auto cell = port.getDefiningOp<CellInterface>();
-  if (!cell || cell.direction(port) != Output)
-    return false;
-  return group.drivesAnyPort(cell.getInputPorts());
-}
-
-static bool allPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
-  return llvm::all_of(
-      ports, [&](Value port) { return isAssignOperandIn(group, port, 0); });
-}
-
-static bool anyPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
-  return llvm::any_of(
-      ports, [&](Value port) { return isAssignOperandIn(group, port, 0); });
-}
-
-static bool anyPortsReadByGroup(GroupInterface group, ValueRange ports) {
-  return llvm::any_of(
-      ports, [&](Value port) { return isAssignOperandIn(group, port, 1); });
+  return cell && cell.direction(port) == Output &&
+         accesses.drivesAny(cell.getInputPorts());
 }
 
 #define NEXIL_GROUP_DRIVE_QUERIES(OpClass)                                     \
@@ -313,13 +312,13 @@ static bool anyPortsReadByGroup(GroupInterface group, ValueRange ports) {
     return portDrivenByGroup(cast<GroupInterface>(getOperation()), port);      \
   }                                                                            \
   bool OpClass::drivesAllPorts(ValueRange ports) {                             \
-    return allPortsDrivenByGroup(cast<GroupInterface>(getOperation()), ports); \
+    return GroupAccesses(design::getBodyBlock(*this)).drivesAll(ports);        \
   }                                                                            \
   bool OpClass::drivesAnyPort(ValueRange ports) {                              \
-    return anyPortsDrivenByGroup(cast<GroupInterface>(getOperation()), ports); \
+    return GroupAccesses(design::getBodyBlock(*this)).drivesAny(ports);        \
   }                                                                            \
   bool OpClass::readsAnyPort(ValueRange ports) {                               \
-    return anyPortsReadByGroup(cast<GroupInterface>(getOperation()), ports);   \
+    return GroupAccesses(design::getBodyBlock(*this)).readsAny(ports);         \
   }
 
 NEXIL_GROUP_DRIVE_QUERIES(GroupOp)
@@ -333,35 +332,6 @@ NEXIL_GROUP_DRIVE_QUERIES(StaticGroupOp)
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// What one group drives and reads, from one pass over its body. The
-/// verifier asks this instead of the use lists: a port shared by many
-/// groups (a register that every group writes) would otherwise be scanned
-/// once per group that writes it. The answers are those of the drive
-/// queries: only assignments directly in the body count, the guard is
-/// neither a drive nor a read.
-class GroupAccesses {
-public:
-  explicit GroupAccesses(Block &body) {
-    for (AssignOp assign : body.getOps<AssignOp>()) {
-      if (assign->getNumOperands() > 0)
-        driven.insert(assign->getOperand(0));
-      if (assign->getNumOperands() > 1)
-        read.insert(assign->getOperand(1));
-    }
-  }
-
-  bool drivesAll(ValueRange ports) const {
-    return llvm::all_of(ports, [&](Value port) { return driven.count(port); });
-  }
-  bool drivesAny(ValueRange ports) const {
-    return llvm::any_of(ports, [&](Value port) { return driven.count(port); });
-  }
-  bool reads(Value port) const { return read.count(port); }
-
-private:
-  llvm::SmallDenseSet<Value, 16> driven, read;
-};
-
 /// The ports a write rule tests: writing any of `writes` requires every one
 /// of `required`.
 struct WriteRule {
@@ -392,20 +362,19 @@ static std::optional<WriteRule> getWriteRule(Operation *cell) {
   if (!hasInstanceName(cell))
     return std::nullopt;
   auto results = cell->getResults();
-  if (isa<RegisterOp>(cell)) {
+  if (auto reg = dyn_cast<RegisterOp>(cell)) {
     if (results.size() < 2)
       return std::nullopt;
-    // in (0), write_en (1).
-    return WriteRule{{results[1], results[0]}, {results[1], results[0]}};
+    return WriteRule{{reg.getWriteEn(), reg.getIn()},
+                     {reg.getWriteEn(), reg.getIn()}};
   }
   if (auto memory = dyn_cast<MemoryOp>(cell)) {
     std::optional<size_t> n = getNumAddrPorts(memory);
     if (!n || results.size() < *n + 2)
       return std::nullopt;
-    // addr0 .. addr(n-1), write_data (n), write_en (n+1).
-    WriteRule rule{{results[*n], results[*n + 1]},
-                   {results[*n + 1], results[*n]}};
-    llvm::append_range(rule.required, results.take_front(*n));
+    WriteRule rule{{memory.writeData(), memory.writeEn()},
+                   {memory.writeEn(), memory.writeData()}};
+    llvm::append_range(rule.required, memory.addrPorts());
     return rule;
   }
   if (isa<AndLibOp, OrLibOp, XorLibOp, AddLibOp, SubLibOp, GtLibOp, LtLibOp,
@@ -458,7 +427,7 @@ LogicalResult orvex::nexil::verifyGroupInterface(Operation *op) {
     if (!cell)
       continue;
     if (!accesses)
-      accesses.emplace(*body);
+      accesses.emplace(body);
 
     if (std::optional<WriteRule> rule = getWriteRule(cell)) {
       if (accesses->drivesAny(rule->writes) &&
