@@ -260,51 +260,43 @@ LogicalResult WiresOp::verify() {
 // Group drive queries
 //===----------------------------------------------------------------------===//
 
-namespace {
-/// What one group drives and reads, from one pass over its body: only
-/// assignments directly in the body count, the guard is neither a drive nor
-/// a read. The drive queries and the group verifier ask this rather than the
-/// use lists: a port shared by many groups (a register that every group
-/// writes) would otherwise be scanned once per group that writes it.
-class GroupAccesses {
-public:
-  explicit GroupAccesses(Block *body) {
-    if (!body)
-      return;
-    for (AssignOp assign : body->getOps<AssignOp>()) {
-      if (assign->getNumOperands() > 0)
-        driven.insert(assign->getOperand(0));
-      if (assign->getNumOperands() > 1)
-        read.insert(assign->getOperand(1));
-    }
-  }
+/// The operands of an assignment that count for the group it stands in
+/// directly: it drives its destination and reads its source. The guard is
+/// neither, and assignments elsewhere never count for the group.
+enum GroupAccess : unsigned { Drive = 0, Read = 1 };
 
-  bool drives(Value port) const { return driven.count(port); }
-  bool drivesAll(ValueRange ports) const {
-    return llvm::all_of(ports, [&](Value port) { return drives(port); });
-  }
-  bool drivesAny(ValueRange ports) const {
-    return llvm::any_of(ports, [&](Value port) { return drives(port); });
-  }
-  bool reads(Value port) const { return read.count(port); }
-  bool readsAny(ValueRange ports) const {
-    return llvm::any_of(ports, [&](Value port) { return reads(port); });
-  }
+/// Whether `value` is accessed as `access` by an assignment directly in
+/// `group`, found through the value's uses.
+static bool isAccessedBy(GroupInterface group, Value value,
+                         GroupAccess access) {
+  return llvm::any_of(value.getUses(), [&](OpOperand &use) {
+    return use.getOperandNumber() == access && isa<AssignOp>(use.getOwner()) &&
+           use.getOwner()->getParentOp() == group;
+  });
+}
 
-private:
-  llvm::SmallDenseSet<Value, 16> driven, read;
-};
-} // namespace
-
-/// Whether `group` drives `port`, directly or, for a cell's output, through
-/// any of the cell's inputs.
 static bool portDrivenByGroup(GroupInterface group, Value port) {
-  GroupAccesses accesses(group.getBody());
-  if (accesses.drives(port))
+  if (isAccessedBy(group, port, Drive))
     return true;
   auto cell = port.getDefiningOp<CellInterface>();
-  return cell && cell.direction(port) == Output &&
-         accesses.drivesAny(cell.getInputPorts());
+  if (!cell || cell.direction(port) != Output)
+    return false;
+  return group.drivesAnyPort(cell.getInputPorts());
+}
+
+static bool allPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
+  return llvm::all_of(
+      ports, [&](Value port) { return isAccessedBy(group, port, Drive); });
+}
+
+static bool anyPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
+  return llvm::any_of(
+      ports, [&](Value port) { return isAccessedBy(group, port, Drive); });
+}
+
+static bool anyPortsReadByGroup(GroupInterface group, ValueRange ports) {
+  return llvm::any_of(
+      ports, [&](Value port) { return isAccessedBy(group, port, Read); });
 }
 
 #define NEXIL_GROUP_DRIVE_QUERIES(OpClass)                                     \
@@ -312,13 +304,13 @@ static bool portDrivenByGroup(GroupInterface group, Value port) {
     return portDrivenByGroup(cast<GroupInterface>(getOperation()), port);      \
   }                                                                            \
   bool OpClass::drivesAllPorts(ValueRange ports) {                             \
-    return GroupAccesses(design::getBodyBlock(*this)).drivesAll(ports);        \
+    return allPortsDrivenByGroup(cast<GroupInterface>(getOperation()), ports); \
   }                                                                            \
   bool OpClass::drivesAnyPort(ValueRange ports) {                              \
-    return GroupAccesses(design::getBodyBlock(*this)).drivesAny(ports);        \
+    return anyPortsDrivenByGroup(cast<GroupInterface>(getOperation()), ports); \
   }                                                                            \
   bool OpClass::readsAnyPort(ValueRange ports) {                               \
-    return GroupAccesses(design::getBodyBlock(*this)).readsAny(ports);         \
+    return anyPortsReadByGroup(cast<GroupInterface>(getOperation()), ports);   \
   }
 
 NEXIL_GROUP_DRIVE_QUERIES(GroupOp)
@@ -332,6 +324,34 @@ NEXIL_GROUP_DRIVE_QUERIES(StaticGroupOp)
 //===----------------------------------------------------------------------===//
 
 namespace {
+/// What one group drives and reads, from one pass over its body, by the
+/// rule of the drive queries. The verifier asks this instead of the use
+/// lists: a port shared by many groups (a register that every group writes)
+/// would otherwise be scanned once per group that writes it.
+class GroupAccesses {
+public:
+  explicit GroupAccesses(Block &body) {
+    for (AssignOp assign : body.getOps<AssignOp>())
+      for (OpOperand &operand : assign->getOpOperands()) {
+        if (operand.getOperandNumber() == Drive)
+          driven.insert(operand.get());
+        else if (operand.getOperandNumber() == Read)
+          read.insert(operand.get());
+      }
+  }
+
+  bool drivesAll(ValueRange ports) const {
+    return llvm::all_of(ports, [&](Value port) { return driven.count(port); });
+  }
+  bool drivesAny(ValueRange ports) const {
+    return llvm::any_of(ports, [&](Value port) { return driven.count(port); });
+  }
+  bool reads(Value port) const { return read.count(port); }
+
+private:
+  llvm::SmallDenseSet<Value, 16> driven, read;
+};
+
 /// The ports a write rule tests: writing any of `writes` requires every one
 /// of `required`.
 struct WriteRule {
@@ -427,7 +447,7 @@ LogicalResult orvex::nexil::verifyGroupInterface(Operation *op) {
     if (!cell)
       continue;
     if (!accesses)
-      accesses.emplace(body);
+      accesses.emplace(*body);
 
     if (std::optional<WriteRule> rule = getWriteRule(cell)) {
       if (accesses->drivesAny(rule->writes) &&
