@@ -644,7 +644,7 @@ static LogicalResult verifyReferenceCells(Operation *component,
   for (auto wires : body->getOps<WiresOp>()) {
     WalkResult result = wires.walk([&](AssignOp assign) {
       if (design::touchesReferenceCell(assign) &&
-          failed(design::verifyAssignment(assign, &tables)))
+          failed(design::verifyAssignment(assign, tables)))
         return WalkResult::interrupt();
       return WalkResult::advance();
     });

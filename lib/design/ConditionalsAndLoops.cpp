@@ -80,7 +80,7 @@ static LogicalResult verifyConditionGroup(Operation *op, Value cond,
     return success();
   StringAttr name = groupName.getAttr();
   auto group = dyn_cast_or_null<GroupInterface>(
-      design::lookupGroup(wires, name, &tables));
+      design::lookupGroup(wires, name, tables));
   if (!group)
     return op->emitOpError()
            << "with group '" << name.getValue() << "', which does not exist.";
@@ -103,7 +103,7 @@ static LogicalResult verifyStaticStatements(Block *block, StringRef message,
   if (!block)
     return success();
   for (Operation &statement : *block)
-    if (!design::isStaticControl(&statement, wires, &tables))
+    if (!design::isStaticControl(&statement, wires, tables))
       return statement.emitOpError(message);
   return success();
 }
@@ -196,7 +196,7 @@ static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
   if (!control)
     return;
   llvm::DenseSet<StringAttr> stillNamed;
-  design::collectReferencedSymbols(control, stillNamed);
+  design::collectControlScopeReferences(control, stillNamed);
 
   Block *wires = design::getBodyBlock(component.getWiresOp());
   if (!leftovers.groupNames.empty() && wires) {
@@ -512,7 +512,7 @@ static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
 
   Leftovers leftovers;
   for (Operation *repeat : repeats) {
-    design::collectSymbolsReferencedBy(repeat, leftovers.groupNames);
+    design::collectAllNestedReferences(repeat, leftovers.groupNames);
     rewriter.eraseOp(repeat);
   }
   eraseLeftovers(component, leftovers, rewriter);

@@ -159,7 +159,7 @@ static LogicalResult verifyEnabledGroup(EnableOp enable, WiresOp wires,
   StringAttr name = getEnabledGroup(enable);
   if (!name)
     return success();
-  Operation *group = design::lookupGroup(wires, name, &tables);
+  Operation *group = design::lookupGroup(wires, name, tables);
   if (!isa_and_nonnull<GroupInterface>(group))
     return enable.emitOpError()
            << "with group '" << name.getValue() << "', which does not exist.";
@@ -205,7 +205,7 @@ static Operation *findNonStaticStatement(Operation *op, WiresOp wires,
   if (!body)
     return nullptr;
   for (Operation &statement : *body)
-    if (!design::isStaticControl(&statement, wires, &tables))
+    if (!design::isStaticControl(&statement, wires, tables))
       return &statement;
   return nullptr;
 }

@@ -100,21 +100,14 @@ WiresOp design::getEnclosingWires(Operation *op) {
   return component.getWiresOp();
 }
 
-Operation *design::lookupGroup(Operation *from, StringAttr name,
-                               SymbolTableCollection *tables) {
-  return lookupGroup(getEnclosingWires(from), name, tables);
-}
-
 Operation *design::lookupGroup(WiresOp wires, StringAttr name,
-                               SymbolTableCollection *tables) {
+                               SymbolTableCollection &tables) {
   // The control program may be verified before the wires that follow it, so
   // their region may not have its one block yet.
   if (!wires || !name || wires->getNumRegions() != 1 ||
       !llvm::hasSingleElement(wires->getRegion(0)))
     return nullptr;
-  if (tables)
-    return tables->lookupSymbolIn(wires, name);
-  return SymbolTable::lookupSymbolIn(wires, name);
+  return tables.lookupSymbolIn(wires, name);
 }
 
 /// Calls `fn` with the root of every symbol reference `op` holds.
@@ -167,15 +160,15 @@ WalkResult design::walkControlScope(ControlOp control,
       });
 }
 
-void design::collectReferencedSymbols(ControlOp control,
-                                      llvm::DenseSet<StringAttr> &names) {
+void design::collectControlScopeReferences(ControlOp control,
+                                           llvm::DenseSet<StringAttr> &names) {
   walkControlScope(control, [&](Operation *op) {
     forEachReferencedRoot(op, [&](StringAttr root) { names.insert(root); });
     return WalkResult::advance();
   });
 }
 
-void design::collectSymbolsReferencedBy(Operation *op,
+void design::collectAllNestedReferences(Operation *op,
                                         llvm::DenseSet<StringAttr> &names) {
   if (!op)
     return;
@@ -192,13 +185,8 @@ bool design::isHWDialectOp(Operation *op) {
   return op && isa_and_nonnull<orvex::hw::HWDialect>(op->getDialect());
 }
 
-bool design::isStaticControl(Operation *op, SymbolTableCollection *tables) {
-  return isStaticControl(
-      op, isa<EnableOp>(op) ? getEnclosingWires(op) : WiresOp(), tables);
-}
-
 bool design::isStaticControl(Operation *op, WiresOp wires,
-                             SymbolTableCollection *tables) {
+                             SymbolTableCollection &tables) {
   if (auto enable = dyn_cast<EnableOp>(op)) {
     FlatSymbolRefAttr group = enable.getGroupNameAttr();
     return group && isa_and_nonnull<StaticGroupOp>(

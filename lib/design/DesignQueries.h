@@ -54,16 +54,10 @@ ComponentOp getEnclosingComponent(mlir::Operation *op);
 /// when there is no component or it has no wires.
 WiresOp getEnclosingWires(mlir::Operation *op);
 
-/// The symbol named `name` directly in the wires of the nearest enclosing
-/// component of `from`; null when there is no component, no wires or no such
-/// symbol. With `tables`, the wires' symbol table is built once and reused.
-mlir::Operation *lookupGroup(mlir::Operation *from, mlir::StringAttr name,
-                             mlir::SymbolTableCollection *tables = nullptr);
-
-/// The symbol named `name` directly in `wires`; null when `wires` is null or
-/// has no such symbol.
+/// The symbol named `name` directly in `wires`, through the wires' table in
+/// `tables`; null when `wires` is null or has no such symbol.
 mlir::Operation *lookupGroup(WiresOp wires, mlir::StringAttr name,
-                             mlir::SymbolTableCollection *tables);
+                             mlir::SymbolTableCollection &tables);
 
 /// Whether the group checks of `op` belong to the walk of its control
 /// program (`ControlOp::verifyRegions`), which finds the wires once, rather
@@ -102,12 +96,12 @@ walkControlScope(ControlOp control,
 /// Adds to `names` the root reference of every symbol reference held by an
 /// operation that `walkControlScope` visits, inherent attributes included.
 /// One walk answers "is this group used" for all groups.
-void collectReferencedSymbols(ControlOp control,
-                              llvm::DenseSet<mlir::StringAttr> &names);
+void collectControlScopeReferences(ControlOp control,
+                                   llvm::DenseSet<mlir::StringAttr> &names);
 
 /// Adds to `names` the root reference of every symbol reference held by `op`
 /// or by an operation nested in it at any depth.
-void collectSymbolsReferencedBy(mlir::Operation *op,
+void collectAllNestedReferences(mlir::Operation *op,
                                 llvm::DenseSet<mlir::StringAttr> &names);
 
 /// Whether `op` belongs to the comb (hw) dialect: its registered dialect, or
@@ -116,23 +110,19 @@ bool isCombDialectOp(mlir::Operation *op);
 bool isHWDialectOp(mlir::Operation *op);
 
 /// Whether `op` is statically timed control: a static composition operator,
-/// conditional or repetition, or an enable of a "nexil.static_group". An
-/// enable whose group cannot be found is not static.
-bool isStaticControl(mlir::Operation *op,
-                     mlir::SymbolTableCollection *tables = nullptr);
-
-/// The same, with the group of an enable looked up in `wires`.
+/// conditional or repetition, or an enable of a "nexil.static_group" of
+/// `wires`. An enable whose group cannot be found is not static.
 bool isStaticControl(mlir::Operation *op, WiresOp wires,
-                     mlir::SymbolTableCollection *tables);
+                     mlir::SymbolTableCollection &tables);
 
 /// The direction check shared by assignments and invocations: `port` (a
 /// component body argument or a cell result) must be an output of the
 /// component or an input of a cell as a destination, and the reverse as a
 /// source. Reports on `op`. The ports of instances and primitives are read
-/// from their definitions through `tables` when given.
-mlir::LogicalResult
-verifyPortDirection(mlir::Operation *op, mlir::Value port, bool isDestination,
-                    mlir::SymbolTableCollection *tables = nullptr);
+/// from their definitions, found through `tables`.
+mlir::LogicalResult verifyPortDirection(mlir::Operation *op, mlir::Value port,
+                                        bool isDestination,
+                                        mlir::SymbolTableCollection &tables);
 
 /// Whether `assign` writes or reads a port of an instance or a primitive.
 /// Such an assignment needs the cell's definition; it is checked by the
@@ -141,9 +131,9 @@ verifyPortDirection(mlir::Operation *op, mlir::Value port, bool isDestination,
 bool touchesReferenceCell(AssignOp assign);
 
 /// The checks of an assignment, with the definitions of instances and
-/// primitives looked up through `tables` when given.
+/// primitives looked up through `tables`.
 mlir::LogicalResult verifyAssignment(AssignOp assign,
-                                     mlir::SymbolTableCollection *tables);
+                                     mlir::SymbolTableCollection &tables);
 
 /// The checks of an invocation that need the definition of an instance or
 /// a primitive, which `InvokeOp::verifySymbolUses` leaves to the component:
@@ -153,36 +143,18 @@ mlir::LogicalResult verifyInvocation(InvokeOp invoke,
                                      mlir::SymbolTableCollection &tables);
 
 /// The direction of result `index` of an instance or primitive, read from
-/// its definition found through `tables`; none when there is no definition
-/// or it has no such port.
-std::optional<Direction>
-getReferencedPortDirection(mlir::Operation *cell, unsigned index,
-                           mlir::SymbolTableCollection &tables);
-
-/// The same, read from `definition`, the symbol the cell refers to: a
-/// component for an instance, an `hw` external module for a primitive; none
-/// for a definition of another kind or without such a port.
+/// `definition`, the symbol the cell refers to: a component for an instance,
+/// an `hw` external module for a primitive; none for a definition of another
+/// kind or without such a port.
 std::optional<Direction>
 getReferencedPortDirection(mlir::Operation *cell, unsigned index,
                            mlir::Operation *definition);
 
 /// The symbol that an instance or a primitive refers to in the nearest
-/// builtin module around it: through `tables` when given, otherwise by one
-/// scan of the module's body (MLIR's `SymbolTable::lookupSymbolIn`). Null
+/// builtin module around it, through the module's table in `tables`. Null
 /// for other operations, without a module, or when no symbol bears the name.
-mlir::Operation *
-lookupReferencedSymbol(mlir::Operation *cell,
-                       mlir::SymbolTableCollection *tables = nullptr);
-
-/// Finds the symbol that an instance or a primitive refers to.
-using ReferenceLookup =
-    llvm::function_ref<mlir::Operation *(mlir::Operation *cell)>;
-
-/// `verifyPortDirection` with the definitions of instances and primitives
-/// found by `lookup`.
-mlir::LogicalResult verifyPortDirection(mlir::Operation *op, mlir::Value port,
-                                        bool isDestination,
-                                        ReferenceLookup lookup);
+mlir::Operation *lookupReferencedSymbol(mlir::Operation *cell,
+                                        mlir::SymbolTableCollection &tables);
 
 /// Adds a body region with its one empty block to `state`.
 void buildBodyRegion(mlir::OperationState &state);

@@ -170,7 +170,7 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &tables) {
 //===----------------------------------------------------------------------===//
 
 Operation *design::lookupReferencedSymbol(Operation *cell,
-                                          SymbolTableCollection *tables) {
+                                          SymbolTableCollection &tables) {
   StringAttr name;
   if (auto instance = dyn_cast<InstanceOp>(cell))
     name = getRootOf(instance.getProperties().componentName);
@@ -179,15 +179,7 @@ Operation *design::lookupReferencedSymbol(Operation *cell,
   ModuleOp module = getEnclosingModule(cell);
   if (!module || !name)
     return nullptr;
-  return tables ? tables->lookupSymbolIn(module, name)
-                : design::lookupModuleSymbol(module, name);
-}
-
-std::optional<Direction>
-design::getReferencedPortDirection(Operation *cell, unsigned index,
-                                   SymbolTableCollection &tables) {
-  return getReferencedPortDirection(cell, index,
-                                    lookupReferencedSymbol(cell, &tables));
+  return tables.lookupSymbolIn(module, name);
 }
 
 std::optional<Direction>

@@ -210,7 +210,7 @@ static LogicalResult verifyGroupsUsed(WiresOp wires, Block &body) {
   if (groups.empty())
     return success();
   llvm::DenseSet<StringAttr> used;
-  design::collectReferencedSymbols(control, used);
+  design::collectControlScopeReferences(control, used);
   for (GroupInterface group : groups) {
     // A group without a name (generic form) is reported by its own
     // verifier.

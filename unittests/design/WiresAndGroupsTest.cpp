@@ -422,8 +422,8 @@ TEST_F(WiresTest, AdaptorsCheckProperties) {
 // "nexil.control" is a symbol table, and so finds the enable (the issue
 // expected it not to). Only the form without a symbol, `getSymbolUses(op)`,
 // stops at the scope. The wires check answers the same question for all
-// groups with one walk of the control body (collectReferencedSymbols); this
-// test pins the host behaviour that the choice was checked against.
+// groups with one walk of the control body (collectControlScopeReferences);
+// this test pins the host behaviour that the choice was checked against.
 TEST_F(WiresTest, SymbolUseQueryOfTheControl) {
   auto group = GroupOp::create(wires, loc, "A");
   OpBuilder body = into(group);
