@@ -7,7 +7,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "CellSyntax.h"
-#include "DesignQueries.h"
+#include "ConnectionChecks.h"
+#include "DesignLookups.h"
 
 #include "orvex/hw/HW.h"
 

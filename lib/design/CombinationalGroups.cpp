@@ -6,7 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DesignQueries.h"
+#include "DesignLookups.h"
 
 using namespace mlir;
 using namespace orvex::nexil;

@@ -7,7 +7,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ConnectionChecks.h"
+#include "ControlQueries.h"
 
 #include "orvex/fsm/FSM.h"
 

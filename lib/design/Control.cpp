@@ -9,7 +9,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ControlQueries.h"
+#include "DesignLookups.h"
+#include "GroupUseChecks.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"

@@ -10,7 +10,7 @@
 
 #include "../frame/Internal.h"
 #include "CellSyntax.h"
-#include "DesignQueries.h"
+#include "DesignLookups.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"

@@ -7,7 +7,8 @@
 
 #include "../frame/Internal.h"
 #include "CellSyntax.h"
-#include "DesignQueries.h"
+#include "ConnectionChecks.h"
+#include "DesignLookups.h"
 
 #include "nexil/StatefulCells.h"
 

@@ -6,7 +6,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ControlQueries.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
