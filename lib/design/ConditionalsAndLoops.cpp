@@ -14,6 +14,7 @@
 #include "mlir/IR/Builders.h"
 #include "llvm/ADT/MapVector.h"
 #include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
@@ -159,6 +160,15 @@ LogicalResult StaticRepeatOp::verifySymbolUses(SymbolTableCollection &tables) {
 //===----------------------------------------------------------------------===//
 // Clean-up of emptied control
 //===----------------------------------------------------------------------===//
+//
+// Erasing a conditional, loop or repetition may leave groups and cells that
+// nothing uses any more, and finding those takes a walk of the whole control
+// program. So that canonicalization stays linear, the pattern matched on one
+// such statement erases every statement of its component that the same
+// pattern would erase, and walks the program once for all of them. The
+// result is the one the patterns reach one statement at a time.
+//
+//===----------------------------------------------------------------------===//
 
 /// Whether both branches of `op` are empty (an absent else branch is).
 static bool hasEmptyBranches(IfInterface op) {
@@ -191,8 +201,8 @@ struct Leftovers {
 /// any more, which frees the cell ports only their assignments read; then
 /// the definitions none of whose results is used any more and which, for a
 /// cell, no invocation or reference cell names. One walk of the control
-/// program counts the names at any depth: the control operations are symbol
-/// tables, into which a symbol-use query does not look.
+/// program finds the names still used for all of them, where a symbol-use
+/// query per group would walk it once each.
 static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
                            PatternRewriter &rewriter) {
   ControlOp control = component ? component.getControlOp() : ControlOp();
@@ -222,22 +232,38 @@ static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
   }
 }
 
+/// `anchor` and the other statements of the control program around it that
+/// `matches`, in walk order and none inside another: `anchor` is one of them
+/// or stands inside one. Outside a component, `anchor` alone.
+static SmallVector<Operation *>
+collectAcrossComponent(Operation *anchor,
+                       function_ref<bool(Operation *)> matches) {
+  ComponentOp component = design::getEnclosingComponent(anchor);
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  SmallVector<Operation *> found;
+  if (control)
+    control->walk<WalkOrder::PreOrder>([&](Operation *op) {
+      if (!matches(op))
+        return WalkResult::advance();
+      found.push_back(op);
+      return WalkResult::skip();
+    });
+  llvm::SmallPtrSet<Operation *, 8> matched(found.begin(), found.end());
+  for (Operation *op = anchor; op; op = op->getParentOp())
+    if (matched.contains(op))
+      return found;
+  found.push_back(anchor);
+  return found;
+}
+
 /// Erases `op`, an emptied conditional or loop, together with every other
 /// one in the control program of its component, and then what only they
-/// used. Taking them all at once lets one walk of the control program serve
-/// them all, where one at a time each would walk it again; the result is
-/// the one their patterns reach one by one. Outside a component only `op`
-/// goes.
+/// used.
 static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
   ComponentOp component = design::getEnclosingComponent(op);
-  ControlOp control = component ? component.getControlOp() : ControlOp();
-  SmallVector<Operation *> emptied = {op};
-  if (control)
-    control->walk([&](Operation *nested) {
-      if (nested != op && isEmptiedConditional(nested))
-        emptied.push_back(nested);
-    });
-
+  // All at once, so that one walk finds what they leave unused.
+  SmallVector<Operation *> emptied =
+      collectAcrossComponent(op, isEmptiedConditional);
   Leftovers leftovers;
   for (Operation *conditional : emptied) {
     if (conditional->getNumOperands() == 1)
@@ -267,7 +293,7 @@ struct EmptyConditionalBody : public OpRewritePattern<IfT> {
 
   LogicalResult matchAndRewrite(IfT op,
                                 PatternRewriter &rewriter) const override {
-    if (!hasEmptyBranches(op))
+    if (!isEmptiedConditional(op))
       return failure();
     eraseEmptiedConditionals(op, rewriter);
     return success();
@@ -484,29 +510,18 @@ static bool isZeroRepeat(Operation *op) {
 }
 
 /// Erases a repetition that runs zero times with everything in its body and
-/// the groups that only its body named. Every such repetition of the
-/// component goes at once, so that one walk of the control program serves
-/// them all, unless their enables are all the component does: then `op`
-/// alone goes if the component still does something without it, and
-/// otherwise nothing happens, as the component would fail its verifier.
+/// the groups that only its body named, together with every other such
+/// repetition of the component; but where their enables are all the
+/// component does, `op` alone goes if the component still does something
+/// without it, and otherwise nothing happens: the component would fail its
+/// verifier.
 template <typename RepeatT>
 static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
-  if (op.getCount() != 0)
+  if (!isZeroRepeat(op))
     return failure();
+  // All at once, so that one walk finds what they leave unused.
+  SmallVector<Operation *> repeats = collectAcrossComponent(op, isZeroRepeat);
   ComponentOp component = design::getEnclosingComponent(op);
-  ControlOp control = component ? component.getControlOp() : ControlOp();
-  SmallVector<Operation *> repeats;
-  if (control)
-    control->walk<WalkOrder::PreOrder>([&](Operation *nested) {
-      if (!isZeroRepeat(nested))
-        return WalkResult::advance();
-      repeats.push_back(nested);
-      return WalkResult::skip();
-    });
-  if (!llvm::any_of(repeats,
-                    [&](Operation *repeat) { return repeat->isAncestor(op); }))
-    repeats.push_back(op);
-
   if (component && !design::doesSomething(component, repeats)) {
     if (repeats.size() == 1 || !design::doesSomething(component, {op}))
       return failure();
