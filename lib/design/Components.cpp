@@ -476,6 +476,9 @@ LogicalResult orvex::nexil::verifyComponent(Operation *op) {
                            << ", expected ModuleOp.";
 }
 
+/// The generated check of `function_type` runs first and rejects what this
+/// would, so under verification it never fails; it answers a direct call on
+/// an unverified component.
 template <typename ComponentT>
 static LogicalResult verifyComponentType(ComponentT op) {
   if (getPortFunctionType(op))

@@ -86,8 +86,6 @@ void design::collectControlScopeReferences(ControlOp control,
 
 void design::collectAllNestedReferences(Operation *op,
                                         llvm::DenseSet<StringAttr> &names) {
-  if (!op)
-    return;
   op->walk([&](Operation *nested) {
     forEachReferencedRoot(nested, [&](StringAttr root) { names.insert(root); });
   });

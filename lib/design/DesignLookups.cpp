@@ -42,7 +42,7 @@ std::optional<Direction> design::getPackedPortDirection(Operation *component,
 }
 
 ComponentOp design::getEnclosingComponent(Operation *op) {
-  return op ? op->getParentOfType<ComponentOp>() : ComponentOp();
+  return op->getParentOfType<ComponentOp>();
 }
 
 WiresOp design::getEnclosingWires(Operation *op) {
@@ -64,7 +64,7 @@ Operation *design::lookupGroup(WiresOp wires, StringAttr name,
                                SymbolTableCollection &tables) {
   // The control program may be verified before the wires that follow it, so
   // their region may not have its one block yet.
-  if (!wires || !name || wires->getNumRegions() != 1 ||
+  if (!wires || wires->getNumRegions() != 1 ||
       !llvm::hasSingleElement(wires->getRegion(0)))
     return nullptr;
   return tables.lookupSymbolIn(wires, name);
@@ -72,7 +72,7 @@ Operation *design::lookupGroup(WiresOp wires, StringAttr name,
 
 Operation *design::lookupModuleSymbol(ModuleOp module, StringAttr name) {
   Region &body = module->getRegion(0);
-  if (!name || body.empty())
+  if (body.empty())
     return nullptr;
   StringAttr symName =
       StringAttr::get(module->getContext(), SymbolTable::getSymbolAttrName());

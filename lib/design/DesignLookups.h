@@ -23,14 +23,14 @@ ComponentOp getEnclosingComponent(mlir::Operation *op);
 /// when there is no component or it has no wires.
 WiresOp getEnclosingWires(mlir::Operation *op);
 
-/// The symbol named `name` directly in `wires`, through the wires' table in
-/// `tables`; null when `wires` is null or has no such symbol.
+/// The symbol named `name` (not null) directly in `wires`, through the
+/// wires' table in `tables`; null when `wires` is null or has no such symbol.
 mlir::Operation *lookupGroup(WiresOp wires, mlir::StringAttr name,
                              mlir::SymbolTableCollection &tables);
 
 /// The first operation directly in the body of `module` whose "sym_name" is
-/// `name`, as MLIR's `SymbolTable::lookupSymbolIn` finds it, by one scan
-/// that reads components' names directly; null when there is none.
+/// `name` (not null), as MLIR's `SymbolTable::lookupSymbolIn` finds it, by
+/// one scan that reads components' names directly; null when there is none.
 mlir::Operation *lookupModuleSymbol(mlir::ModuleOp module,
                                     mlir::StringAttr name);
 
