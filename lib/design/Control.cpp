@@ -69,7 +69,7 @@ static bool isControlStatement(Operation *op) {
 
 /// The root reference of an enable's group; null before verification when
 /// the property is missing.
-static StringAttr getEnabledGroup(EnableOp enable) {
+static StringAttr getEnabledGroupName(EnableOp enable) {
   FlatSymbolRefAttr group = enable.getGroupNameAttr();
   return group ? group.getAttr() : StringAttr();
 }
@@ -159,7 +159,7 @@ LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
 /// combinational.
 static LogicalResult verifyEnabledGroup(EnableOp enable, WiresOp wires,
                                         SymbolTableCollection &tables) {
-  StringAttr name = getEnabledGroup(enable);
+  StringAttr name = getEnabledGroupName(enable);
   if (!name)
     return success();
   Operation *group = design::lookupGroup(wires, name, tables);
@@ -189,7 +189,7 @@ static LogicalResult verifyUniqueEnables(Operation *op) {
     return success();
   llvm::SmallSet<StringRef, 8> names;
   for (EnableOp enable : body->getOps<EnableOp>()) {
-    StringAttr name = getEnabledGroup(enable);
+    StringAttr name = getEnabledGroupName(enable);
     if (name && !names.insert(name.getValue()).second)
       return op->emitOpError() << "cannot enable the same group: \""
                                << name.getValue() << "\" more than once.";
@@ -293,14 +293,14 @@ static constexpr bool isParallel =
 static llvm::DenseSet<StringAttr> getDirectEnables(Block &block) {
   llvm::DenseSet<StringAttr> names;
   for (EnableOp enable : block.getOps<EnableOp>())
-    names.insert(getEnabledGroup(enable));
+    names.insert(getEnabledGroupName(enable));
   return names;
 }
 
 /// Whether `block` enables the group `name` directly.
 static bool enablesDirectly(Block &block, StringAttr name) {
   return llvm::any_of(block.getOps<EnableOp>(), [&](EnableOp enable) {
-    return getEnabledGroup(enable) == name;
+    return getEnabledGroupName(enable) == name;
   });
 }
 
@@ -311,7 +311,7 @@ static bool sharesDirectEnable(Block &inner, Block &outer) {
   if (names.empty())
     return false;
   return llvm::any_of(outer.getOps<EnableOp>(), [&](EnableOp enable) {
-    return names.contains(getEnabledGroup(enable));
+    return names.contains(getEnabledGroupName(enable));
   });
 }
 
@@ -321,7 +321,7 @@ static bool tryAddDirectEnables(Block &inner,
                                 llvm::DenseSet<StringAttr> &names) {
   SmallVector<StringAttr> added;
   for (EnableOp enable : inner.getOps<EnableOp>()) {
-    StringAttr name = getEnabledGroup(enable);
+    StringAttr name = getEnabledGroupName(enable);
     if (!names.insert(name).second) {
       for (StringAttr done : added)
         names.erase(done);
@@ -372,7 +372,7 @@ template <typename OpTy> static bool enablesDistinctGroups(OpTy outer) {
     Block *block = pending.pop_back_val();
     for (Operation &op : *block) {
       if (auto enable = dyn_cast<EnableOp>(op)) {
-        if (!names.insert(getEnabledGroup(enable)).second)
+        if (!names.insert(getEnabledGroupName(enable)).second)
           return false;
       } else if (auto nested = dyn_cast<OpTy>(op)) {
         if (Block *body = design::getBodyBlock(nested))
@@ -481,14 +481,15 @@ struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
 
     EnableOp enable = getEventualUnaryEnable(op);
     Block *outer = design::getBodyBlock(parent);
-    if (!enable || !outer || enablesDirectly(*outer, getEnabledGroup(enable)))
+    if (!enable || !outer ||
+        enablesDirectly(*outer, getEnabledGroupName(enable)))
       return failure();
     llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
     for (Operation &statement : llvm::make_early_inc_range(*outer)) {
       if (!isCompositionOp(&statement))
         continue;
       EnableOp inner = getEventualUnaryEnable(&statement);
-      if (!inner || !names.insert(getEnabledGroup(inner)).second)
+      if (!inner || !names.insert(getEnabledGroupName(inner)).second)
         continue;
       replaceByEnable(&statement, inner, rewriter);
     }
