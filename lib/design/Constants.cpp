@@ -39,7 +39,7 @@ bool ConstantOp::isCombinational() { return true; }
 OpFoldResult ConstantOp::fold(FoldAdaptor) { return getProperties().value; }
 
 void ConstantOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  Value result = getOperation()->getResult(0);
+  Value result = getOut();
   Attribute value = getProperties().value;
   if (isa_and_nonnull<FloatAttr>(value)) {
     setNameFn(result, "cst");
@@ -65,7 +65,7 @@ void ConstantOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 LogicalResult ConstantOp::verify() {
   TypedAttr value = getValueAttr();
   Type valueType = value.getType();
-  Type resultType = getOperation()->getResult(0).getType();
+  Type resultType = getOut().getType();
   // Only integer and float types have a bit width to compare; any other
   // value is reported by its kind.
   if (!valueType.isIntOrFloat()) {
