@@ -39,7 +39,8 @@ bool ConstantOp::isCombinational() { return true; }
 OpFoldResult ConstantOp::fold(FoldAdaptor) { return getProperties().value; }
 
 void ConstantOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  Value result = getOut();
+  // By position: an unverified constant may not have its declared type.
+  Value result = getOperation()->getResult(0);
   Attribute value = getProperties().value;
   if (isa_and_nonnull<FloatAttr>(value)) {
     setNameFn(result, "cst");

@@ -149,6 +149,9 @@ static Value getFixedGoDone(Operation *cell, bool go) {
     return cell->getResults().back();
   if (auto memory = dyn_cast<MemoryOp>(cell))
     return memory.writeEn();
+  // write_en of a register, go of a pipelined cell: by position, as the
+  // accessors would cast to a declared type that an unverified cell may
+  // not have.
   unsigned index = isa<RegisterOp>(cell) ? 1 : 2;
   return index < cell->getNumResults() ? cell->getResult(index) : Value();
 }

@@ -383,11 +383,12 @@ static std::optional<WriteRule> getWriteRule(Operation *cell) {
   if (!hasInstanceName(cell))
     return std::nullopt;
   auto results = cell->getResults();
-  if (auto reg = dyn_cast<RegisterOp>(cell)) {
+  if (isa<RegisterOp>(cell)) {
     if (results.size() < 2)
       return std::nullopt;
-    return WriteRule{{reg.getWriteEn(), reg.getIn()},
-                     {reg.getWriteEn(), reg.getIn()}};
+    // in (0), write_en (1), by position: the accessor of write_en casts to
+    // a type that an unverified register may not have.
+    return WriteRule{{results[1], results[0]}, {results[1], results[0]}};
   }
   if (auto memory = dyn_cast<MemoryOp>(cell)) {
     std::optional<size_t> n = getNumAddrPorts(memory);
