@@ -8,7 +8,8 @@
 
 #include "../frame/Internal.h"
 #include "CellSyntax.h"
-#include "DesignQueries.h"
+#include "ConnectionChecks.h"
+#include "DesignLookups.h"
 
 #include "orvex/hw/HW.h"
 
@@ -31,34 +32,31 @@ static constexpr StringLiteral kComplexSourceMessage =
 /// port of a component.
 static std::optional<Direction> getComponentPortDirection(BlockArgument arg) {
   Operation *owner = arg.getOwner()->getParentOp();
-  IntegerAttr directions;
-  if (auto component = dyn_cast_or_null<ComponentOp>(owner))
-    directions = component.getPortDirectionsAttr();
-  else if (auto component = dyn_cast_or_null<CombComponentOp>(owner))
-    directions = component.getPortDirectionsAttr();
-  else if (auto component = dyn_cast_or_null<ComponentInterface>(owner)) {
-    SmallVector<PortInfo> ports = component.getPortInfo();
-    if (arg.getArgNumber() >= ports.size())
-      return std::nullopt;
-    return ports[arg.getArgNumber()].direction;
-  }
-  if (!directions || arg.getArgNumber() >= directions.getValue().getBitWidth())
+  if (isa_and_nonnull<ComponentOp, CombComponentOp>(owner))
+    return design::getPackedPortDirection(owner, arg.getArgNumber());
+  auto component = dyn_cast_or_null<ComponentInterface>(owner);
+  if (!component)
     return std::nullopt;
-  return direction::get(directions.getValue()[arg.getArgNumber()]);
+  SmallVector<PortInfo> ports = component.getPortInfo();
+  if (arg.getArgNumber() >= ports.size())
+    return std::nullopt;
+  return ports[arg.getArgNumber()].direction;
 }
 
-/// The direction of cell port `port`: entry `i` of the cell's own direction
-/// list for result `i`, read without building the port records. None past
-/// the end of the list: an instance or primitive whose definition is missing
-/// describes no ports, and its own symbol check reports that.
+/// The direction of cell port `port`. An instance or primitive reads it
+/// from its definition, found through `tables`; another cell answers entry
+/// `i` of its own direction list for result `i`, read without building the
+/// port records. None past the end of the list: an instance or primitive
+/// whose definition is missing describes no ports, and its own symbol check
+/// reports that.
 static std::optional<Direction>
 getCellPortDirection(CellInterface cell, OpResult port,
-                     design::ReferenceLookup lookup) {
-  if (lookup && isa<InstanceOp, PrimitiveOp>(cell))
-    return design::getReferencedPortDirection(cell, port.getResultNumber(),
-                                              lookup(cell));
-  SmallVector<Direction> directions = cell.portDirections();
+                     SymbolTableCollection &tables) {
   unsigned index = port.getResultNumber();
+  if (isa<InstanceOp, PrimitiveOp>(cell))
+    return design::getReferencedPortDirection(
+        cell, index, design::lookupReferencedSymbol(cell, tables));
+  SmallVector<Direction> directions = cell.portDirections();
   if (index >= directions.size())
     return std::nullopt;
   return directions[index];
@@ -66,23 +64,13 @@ getCellPortDirection(CellInterface cell, OpResult port,
 
 LogicalResult design::verifyPortDirection(Operation *op, Value port,
                                           bool isDestination,
-                                          SymbolTableCollection *tables) {
-  if (!tables)
-    return verifyPortDirection(op, port, isDestination, ReferenceLookup());
-  return verifyPortDirection(op, port, isDestination, [&](Operation *cell) {
-    return lookupReferencedSymbol(cell, tables);
-  });
-}
-
-LogicalResult design::verifyPortDirection(Operation *op, Value port,
-                                          bool isDestination,
-                                          ReferenceLookup lookup) {
+                                          SymbolTableCollection &tables) {
   bool isComponentPort = isa<BlockArgument>(port);
   std::optional<Direction> dir;
   if (auto arg = dyn_cast<BlockArgument>(port))
     dir = getComponentPortDirection(arg);
   else if (auto cell = port.getDefiningOp<CellInterface>())
-    dir = getCellPortDirection(cell, cast<OpResult>(port), lookup);
+    dir = getCellPortDirection(cell, cast<OpResult>(port), tables);
   // Neither a component port nor a cell port: outside this check.
   if (!dir)
     return success();
@@ -134,7 +122,7 @@ void printGuardedSource(OpAsmPrinter &printer, Operation *, Value guard,
 /// checked for its direction; otherwise a destination must be a go or done
 /// hole and a source must not be combinational logic.
 static LogicalResult verifyAssignOpValue(AssignOp assign, bool isDestination,
-                                         SymbolTableCollection *tables) {
+                                         SymbolTableCollection &tables) {
   Value value = isDestination ? assign.getDest() : assign.getSrc();
   Operation *def = value.getDefiningOp();
   if (isa<BlockArgument>(value) || isa<CellInterface>(def))
@@ -158,7 +146,7 @@ bool design::touchesReferenceCell(AssignOp assign) {
 }
 
 LogicalResult design::verifyAssignment(AssignOp assign,
-                                       SymbolTableCollection *tables) {
+                                       SymbolTableCollection &tables) {
   if (failed(verifyAssignOpValue(assign, /*isDestination=*/true, tables)))
     return failure();
   return verifyAssignOpValue(assign, /*isDestination=*/false, tables);
@@ -169,7 +157,9 @@ LogicalResult AssignOp::verify() {
   // component checks such assignments with one table of the module.
   if (design::touchesReferenceCell(*this))
     return success();
-  return design::verifyAssignment(*this, /*tables=*/nullptr);
+  // The other ports answer without a lookup: the collection stays empty.
+  SymbolTableCollection tables;
+  return design::verifyAssignment(*this, tables);
 }
 
 //===----------------------------------------------------------------------===//

@@ -6,20 +6,14 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DesignQueries.h"
-
-#include "mlir/IR/AsmState.h"
-
-#include <optional>
+#include "DesignLookups.h"
 
 using namespace mlir;
 using namespace orvex::nexil;
 
 /// Whether `value` may stand on either side of an assignment in `group`;
-/// reports on `group` when it may not. `state` names values in the message
-/// and is built on first use, once per group.
-static bool isCombinational(Value value, GroupInterface group,
-                            std::optional<AsmState> &state) {
+/// reports on `group` when it may not.
+static bool isCombinational(Value value, GroupInterface group) {
   Operation *def = value.getDefiningOp();
   if (!def)
     return true;
@@ -28,8 +22,8 @@ static bool isCombinational(Value value, GroupInterface group,
     return true;
 
   if (auto reg = dyn_cast<RegisterOp>(def)) {
-    // The register's out port is result 4.
-    if (def->getNumResults() > 4 && value == def->getResult(4))
+    // A register read before its own verification may lack its out port.
+    if (def->getNumResults() > 4 && value == reg.getOut())
       return true;
     group->emitOpError() << "with register: \"" << reg.instanceName()
                          << "\" is conducting a memory store. This is not "
@@ -45,19 +39,8 @@ static bool isCombinational(Value value, GroupInterface group,
     return false;
   }
 
-  // Name the value as the printer does in its component.
-  std::string text;
-  llvm::raw_string_ostream os(text);
-  OpPrintingFlags flags = OpPrintingFlags().assumeVerified();
-  ComponentOp component = design::getEnclosingComponent(group);
-  if (component) {
-    if (!state)
-      state.emplace(component, flags);
-    value.printAsOperand(os, *state);
-  } else {
-    value.printAsOperand(os, flags);
-  }
-  group->emitOpError() << "with port: " << text
+  group->emitOpError() << "with port: "
+                       << design::printInComponent(group, value)
                        << ". This operation is not combinational.";
   return false;
 }
@@ -67,12 +50,11 @@ LogicalResult CombGroupOp::verify() {
   Block *body = group.getBody();
   if (!body)
     return success();
-  std::optional<AsmState> state;
   // The assignments are verified after the group: read the destination and
   // the source by position, and only where they exist.
   for (auto assign : body->getOps<AssignOp>())
     for (Value value : assign->getOperands().take_front(2))
-      if (!isCombinational(value, group, state))
+      if (!isCombinational(value, group))
         return failure();
   return success();
 }

@@ -7,7 +7,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ConnectionChecks.h"
+#include "ControlQueries.h"
 
 #include "orvex/fsm/FSM.h"
 
@@ -86,20 +88,15 @@ static StringRef getComponentName(ComponentT op) {
   return name ? name.getValue() : StringRef();
 }
 
-/// Region 0 of `op` and its first block; null where `op` (read before its
-/// own verification) has none.
+/// Region 0 of `op`; null where `op` (read before its own verification) has
+/// none.
 static Region *getBodyRegionOf(Operation *op) {
   return op->getNumRegions() == 0 ? nullptr : &op->getRegion(0);
 }
 
-static Block *getEntryBlockOf(Operation *op) {
-  Region *body = getBodyRegionOf(op);
-  return body && !body->empty() ? &body->front() : nullptr;
-}
-
 /// The first operation of kind `OpT` in the body block.
 template <typename OpT> static OpT getFirstBodyOp(Operation *component) {
-  Block *body = getEntryBlockOf(component);
+  Block *body = design::getBodyBlock(component);
   if (!body)
     return {};
   auto ops = body->getOps<OpT>();
@@ -144,7 +141,7 @@ static void getComponentAsmBlockArgumentNames(ComponentT op, Region &region,
     return filterPorts(getPortInfo(), Output);                                 \
   }                                                                            \
   Region *OpClass::getRegion() { return getBodyRegionOf(*this); }              \
-  Block *OpClass::getBodyBlock() { return getEntryBlockOf(*this); }            \
+  Block *OpClass::getBodyBlock() { return design::getBodyBlock(*this); }       \
   Region *OpClass::getCallableRegion() { return getBodyRegionOf(*this); }      \
   ArrayRef<Type> OpClass::getArgumentTypes() {                                 \
     FunctionType type = getPortFunctionType(*this);                            \
@@ -479,6 +476,9 @@ LogicalResult orvex::nexil::verifyComponent(Operation *op) {
                            << ", expected ModuleOp.";
 }
 
+/// The generated check of `function_type` runs first and rejects what this
+/// would, so under verification it never fails; it answers a direct call on
+/// an unverified component.
 template <typename ComponentT>
 static LogicalResult verifyComponentType(ComponentT op) {
   if (getPortFunctionType(op))
@@ -534,13 +534,6 @@ static LogicalResult verifyPortProperties(ComponentT op) {
   return success();
 }
 
-/// Whether the wires body holds a continuous assignment. The wires operation
-/// is verified after its component, so its body may still be missing.
-static bool hasContinuousAssignment(WiresOp wires) {
-  Block *body = getEntryBlockOf(wires);
-  return body && !body->getOps<AssignOp>().empty();
-}
-
 /// The text of a group's "sym_name", empty when it has none yet.
 template <typename GroupT> static StringRef getGroupName(GroupT group) {
   StringAttr name = group.getSymNameAttr();
@@ -549,7 +542,7 @@ template <typename GroupT> static StringRef getGroupName(GroupT group) {
 
 /// The first operation of kind `OpT` directly in the wires body.
 template <typename OpT> static OpT getFirstWiresOp(WiresOp wires) {
-  Block *body = getEntryBlockOf(wires);
+  Block *body = design::getBodyBlock(wires);
   if (!body)
     return {};
   auto ops = body->getOps<OpT>();
@@ -586,14 +579,7 @@ LogicalResult ComponentOp::verify() {
            << "is missing the following required port attribute identifiers: "
            << llvm::join(missing, ", ");
 
-  // What a nested symbol table holds does not run in this component.
-  WalkResult content =
-      design::walkControlScope(getControlOp(), [](Operation *op) {
-        return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(op)
-                   ? WalkResult::interrupt()
-                   : WalkResult::advance();
-      });
-  if (hasContinuousAssignment(getWiresOp()) || content.wasInterrupted())
+  if (design::doesSomething(*this))
     return success();
   return emitOpError()
          << "The component currently does nothing. It needs to either have "
@@ -618,7 +604,7 @@ LogicalResult CombComponentOp::verify() {
                          << "` op.";
 
   WiresOp wires = getWiresOp();
-  if (!hasContinuousAssignment(wires))
+  if (!design::hasContinuousAssignment(wires))
     return emitOpError() << "The component currently does nothing. It needs "
                             "to either have continuous assignments in the "
                             "Wires region.";
@@ -648,7 +634,7 @@ LogicalResult CombComponentOp::verify() {
 /// its symbols are tabled once for the whole design.
 static LogicalResult verifyReferenceCells(Operation *component,
                                           SymbolTableCollection &tables) {
-  Block *body = getEntryBlockOf(component);
+  Block *body = design::getBodyBlock(component);
   if (!body)
     return success();
   for (Operation &op : *body) {
@@ -663,7 +649,7 @@ static LogicalResult verifyReferenceCells(Operation *component,
   for (auto wires : body->getOps<WiresOp>()) {
     WalkResult result = wires.walk([&](AssignOp assign) {
       if (design::touchesReferenceCell(assign) &&
-          failed(design::verifyAssignment(assign, &tables)))
+          failed(design::verifyAssignment(assign, tables)))
         return WalkResult::interrupt();
       return WalkResult::advance();
     });

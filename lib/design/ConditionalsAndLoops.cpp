@@ -6,11 +6,11 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ControlQueries.h"
+#include "DesignLookups.h"
+#include "GroupUseChecks.h"
 
-#include "orvex/fsm/FSM.h"
-
-#include "mlir/IR/AsmState.h"
 #include "mlir/IR/Builders.h"
 #include "llvm/ADT/MapVector.h"
 #include "llvm/ADT/SetVector.h"
@@ -72,27 +72,6 @@ void StaticRepeatOp::build(OpBuilder &builder, OperationState &state,
 // Verification
 //===----------------------------------------------------------------------===//
 
-/// The first block of `region`, or null.
-static Block *getFirstBlock(Region &region) {
-  return region.empty() ? nullptr : &region.front();
-}
-
-/// `value` printed as an operand under the name it has within the component
-/// that `op` stands in (%lt.out for a cell port, %cond for a port).
-static std::string printAsOperandInComponent(Operation *op, Value value) {
-  std::string text;
-  llvm::raw_string_ostream os(text);
-  OpPrintingFlags flags;
-  flags.assumeVerified();
-  if (ComponentOp component = design::getEnclosingComponent(op)) {
-    AsmState state(component, flags);
-    value.printAsOperand(os, state);
-  } else {
-    value.printAsOperand(os, flags);
-  }
-  return text;
-}
-
 /// The condition-group check of a conditional or loop: the group named by
 /// `groupName`, when set, is a combinational or static group of `wires`
 /// that drives `cond`. `driverHead` begins the message for a group that
@@ -105,7 +84,7 @@ static LogicalResult verifyConditionGroup(Operation *op, Value cond,
     return success();
   StringAttr name = groupName.getAttr();
   auto group = dyn_cast_or_null<GroupInterface>(
-      design::lookupGroup(wires, name, &tables));
+      design::lookupGroup(wires, name, tables));
   if (!group)
     return op->emitOpError()
            << "with group '" << name.getValue() << "', which does not exist.";
@@ -115,7 +94,7 @@ static LogicalResult verifyConditionGroup(Operation *op, Value cond,
   if (group.drivesPort(cond))
     return success();
   return emitError(op->getLoc())
-         << driverHead << printAsOperandInComponent(op, cond)
+         << driverHead << design::printInComponent(op, cond)
          << "' expected to be driven from group: '" << name.getValue()
          << "' but no driver was found.";
 }
@@ -128,7 +107,7 @@ static LogicalResult verifyStaticStatements(Block *block, StringRef message,
   if (!block)
     return success();
   for (Operation &statement : *block)
-    if (!design::isStaticControl(&statement, wires, &tables))
+    if (!design::isStaticControl(&statement, wires, tables))
       return statement.emitOpError(message);
   return success();
 }
@@ -157,7 +136,7 @@ design::verifyConditionalGroupUses(Operation *op, WiresOp wires,
   }
   if (auto repeat = dyn_cast<StaticRepeatOp>(op))
     return verifyStaticStatements(
-        getFirstBlock(repeat.getBody()),
+        design::getBodyBlock(repeat),
         "static repeat has non static control within it", wires, tables);
   return success();
 }
@@ -181,6 +160,15 @@ LogicalResult StaticRepeatOp::verifySymbolUses(SymbolTableCollection &tables) {
 //===----------------------------------------------------------------------===//
 // Clean-up of emptied control
 //===----------------------------------------------------------------------===//
+//
+// Erasing a conditional, loop or repetition may leave groups and cells that
+// nothing uses any more, and finding those takes a walk of the whole control
+// program. So that canonicalization stays linear, the pattern matched on one
+// such statement erases every statement of its component that the same
+// pattern would erase, and walks the program once for all of them. The
+// result is the one the patterns reach one statement at a time.
+//
+//===----------------------------------------------------------------------===//
 
 /// Whether both branches of `op` are empty (an absent else branch is).
 static bool hasEmptyBranches(IfInterface op) {
@@ -195,7 +183,7 @@ static bool isEmptiedConditional(Operation *op) {
   if (auto conditional = dyn_cast<IfInterface>(op))
     return hasEmptyBranches(conditional);
   if (auto loop = dyn_cast<WhileOp>(op)) {
-    Block *body = getFirstBlock(loop.getBody());
+    Block *body = design::getBodyBlock(loop);
     return !body || body->empty();
   }
   return false;
@@ -213,20 +201,19 @@ struct Leftovers {
 /// any more, which frees the cell ports only their assignments read; then
 /// the definitions none of whose results is used any more and which, for a
 /// cell, no invocation or reference cell names. One walk of the control
-/// program counts the names at any depth: the control operations are symbol
-/// tables, into which a symbol-use query does not look.
+/// program finds the names still used for all of them, where a symbol-use
+/// query per group would walk it once each.
 static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
                            PatternRewriter &rewriter) {
   ControlOp control = component ? component.getControlOp() : ControlOp();
   if (!control)
     return;
   llvm::DenseSet<StringAttr> stillNamed;
-  design::collectReferencedSymbols(control, stillNamed);
+  design::collectControlScopeReferences(control, stillNamed);
 
-  WiresOp wires = component.getWiresOp();
-  if (!leftovers.groupNames.empty() && wires && !wires->getRegion(0).empty()) {
-    for (Operation &op :
-         llvm::make_early_inc_range(wires->getRegion(0).front())) {
+  Block *wires = design::getBodyBlock(component.getWiresOp());
+  if (!leftovers.groupNames.empty() && wires) {
+    for (Operation &op : llvm::make_early_inc_range(*wires)) {
       auto group = dyn_cast<GroupInterface>(op);
       StringAttr name = group ? group.symName() : StringAttr();
       if (name && leftovers.groupNames.contains(name) &&
@@ -245,22 +232,38 @@ static void eraseLeftovers(ComponentOp component, const Leftovers &leftovers,
   }
 }
 
+/// `anchor` and the other statements of the control program around it that
+/// `matches`, in walk order and none inside another: `anchor` is one of them
+/// or stands inside one. Outside a component, `anchor` alone.
+static SmallVector<Operation *>
+collectAcrossComponent(Operation *anchor,
+                       function_ref<bool(Operation *)> matches) {
+  ComponentOp component = design::getEnclosingComponent(anchor);
+  ControlOp control = component ? component.getControlOp() : ControlOp();
+  SmallVector<Operation *> found;
+  if (control)
+    control->walk<WalkOrder::PreOrder>([&](Operation *op) {
+      if (!matches(op))
+        return WalkResult::advance();
+      found.push_back(op);
+      return WalkResult::skip();
+    });
+  llvm::SmallPtrSet<Operation *, 8> matched(found.begin(), found.end());
+  for (Operation *op = anchor; op; op = op->getParentOp())
+    if (matched.contains(op))
+      return found;
+  found.push_back(anchor);
+  return found;
+}
+
 /// Erases `op`, an emptied conditional or loop, together with every other
 /// one in the control program of its component, and then what only they
-/// used. Taking them all at once lets one walk of the control program serve
-/// them all, where one at a time each would walk it again; the result is
-/// the one their patterns reach one by one. Outside a component only `op`
-/// goes.
+/// used.
 static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
   ComponentOp component = design::getEnclosingComponent(op);
-  ControlOp control = component ? component.getControlOp() : ControlOp();
-  SmallVector<Operation *> emptied = {op};
-  if (control)
-    control->walk([&](Operation *nested) {
-      if (nested != op && isEmptiedConditional(nested))
-        emptied.push_back(nested);
-    });
-
+  // All at once, so that one walk finds what they leave unused.
+  SmallVector<Operation *> emptied =
+      collectAcrossComponent(op, isEmptiedConditional);
   Leftovers leftovers;
   for (Operation *conditional : emptied) {
     if (conditional->getNumOperands() == 1)
@@ -290,7 +293,7 @@ struct EmptyConditionalBody : public OpRewritePattern<IfT> {
 
   LogicalResult matchAndRewrite(IfT op,
                                 PatternRewriter &rewriter) const override {
-    if (!hasEmptyBranches(op))
+    if (!isEmptiedConditional(op))
       return failure();
     eraseEmptiedConditionals(op, rewriter);
     return success();
@@ -327,7 +330,7 @@ template <typename ParT>
 static llvm::MapVector<StringAttr, EnableOp>
 getAllEnableOpsInImmediateBody(ParT par) {
   llvm::MapVector<StringAttr, EnableOp> enables;
-  if (Block *body = getFirstBlock(par->getRegion(0)))
+  if (Block *body = design::getBodyBlock(par))
     for (auto enable : body->getOps<EnableOp>())
       enables.insert({enable.getGroupNameAttr().getAttr(), enable});
   return enables;
@@ -338,7 +341,7 @@ template <typename SeqT>
 static std::optional<EnableOp> getLastEnableOp(SeqT seq) {
   Operation *current = seq;
   while (true) {
-    Block *body = getFirstBlock(current->getRegion(0));
+    Block *body = design::getBodyBlock(current);
     if (!body || body->empty())
       return std::nullopt;
     Operation &last = body->back();
@@ -402,7 +405,7 @@ template <typename SeqT>
 static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
   SmallVector<EnableOp> enables;
   SmallVector<Operation *> pending;
-  if (Block *body = getFirstBlock(seq->getRegion(0)); body && !body->empty())
+  if (Block *body = design::getBodyBlock(seq); body && !body->empty())
     pending.push_back(&body->back());
   while (!pending.empty()) {
     Operation *current = pending.pop_back_val();
@@ -416,7 +419,7 @@ static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
     if (!isa<SeqOp, StaticSeqOp>(current))
       break;
     pending.push_back(current->getPrevNode());
-    Block *body = getFirstBlock(current->getRegion(0));
+    Block *body = design::getBodyBlock(current);
     if (body && !body->empty())
       pending.push_back(&body->back());
   }
@@ -497,31 +500,6 @@ LogicalResult WhileOp::canonicalize(WhileOp op, PatternRewriter &rewriter) {
   return success();
 }
 
-/// Whether `component` still does something once the operations of `gone`
-/// are erased: a continuous assignment, or an enable, invocation or machine
-/// in its control program outside them. The component's verifier asks the
-/// same.
-static bool doesSomethingWithout(ComponentOp component,
-                                 ArrayRef<Operation *> gone) {
-  WiresOp wires = component.getWiresOp();
-  if (wires && !wires->getRegion(0).empty() &&
-      !wires->getRegion(0).front().getOps<AssignOp>().empty())
-    return true;
-  ControlOp control = component.getControlOp();
-  if (!control)
-    return false;
-  llvm::SmallPtrSet<Operation *, 8> skipped(gone.begin(), gone.end());
-  return control
-      ->walk<WalkOrder::PreOrder>([&](Operation *nested) {
-        if (skipped.contains(nested))
-          return WalkResult::skip();
-        return isa<EnableOp, InvokeOp, orvex::fsm::MachineOp>(nested)
-                   ? WalkResult::interrupt()
-                   : WalkResult::advance();
-      })
-      .wasInterrupted();
-}
-
 /// Whether `op` is a repetition that runs zero times.
 static bool isZeroRepeat(Operation *op) {
   if (auto repeat = dyn_cast<RepeatOp>(op))
@@ -532,38 +510,27 @@ static bool isZeroRepeat(Operation *op) {
 }
 
 /// Erases a repetition that runs zero times with everything in its body and
-/// the groups that only its body named. Every such repetition of the
-/// component goes at once, so that one walk of the control program serves
-/// them all, unless their enables are all the component does: then `op`
-/// alone goes if the component still does something without it, and
-/// otherwise nothing happens, as the component would fail its verifier.
+/// the groups that only its body named, together with every other such
+/// repetition of the component; but where their enables are all the
+/// component does, `op` alone goes if the component still does something
+/// without it, and otherwise nothing happens: the component would fail its
+/// verifier.
 template <typename RepeatT>
 static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
-  if (op.getCount() != 0)
+  if (!isZeroRepeat(op))
     return failure();
+  // All at once, so that one walk finds what they leave unused.
+  SmallVector<Operation *> repeats = collectAcrossComponent(op, isZeroRepeat);
   ComponentOp component = design::getEnclosingComponent(op);
-  ControlOp control = component ? component.getControlOp() : ControlOp();
-  SmallVector<Operation *> repeats;
-  if (control)
-    control->walk<WalkOrder::PreOrder>([&](Operation *nested) {
-      if (!isZeroRepeat(nested))
-        return WalkResult::advance();
-      repeats.push_back(nested);
-      return WalkResult::skip();
-    });
-  if (!llvm::any_of(repeats,
-                    [&](Operation *repeat) { return repeat->isAncestor(op); }))
-    repeats.push_back(op);
-
-  if (component && !doesSomethingWithout(component, repeats)) {
-    if (repeats.size() == 1 || !doesSomethingWithout(component, {op}))
+  if (component && !design::doesSomething(component, repeats)) {
+    if (repeats.size() == 1 || !design::doesSomething(component, {op}))
       return failure();
     repeats.assign({op});
   }
 
   Leftovers leftovers;
   for (Operation *repeat : repeats) {
-    design::collectSymbolsReferencedBy(repeat, leftovers.groupNames);
+    design::collectAllNestedReferences(repeat, leftovers.groupNames);
     rewriter.eraseOp(repeat);
   }
   eraseLeftovers(component, leftovers, rewriter);

@@ -37,6 +37,7 @@ bool ConstantOp::isCombinational() { return true; }
 OpFoldResult ConstantOp::fold(FoldAdaptor) { return getProperties().value; }
 
 void ConstantOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  // By position: an unverified constant may not have its declared type.
   Value result = getOperation()->getResult(0);
   Attribute value = getProperties().value;
   if (isa_and_nonnull<FloatAttr>(value)) {
@@ -63,7 +64,7 @@ void ConstantOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 LogicalResult ConstantOp::verify() {
   TypedAttr value = getValueAttr();
   Type valueType = value.getType();
-  Type resultType = getOperation()->getResult(0).getType();
+  Type resultType = getOut().getType();
   // Only integer and float types have a bit width to compare; any other
   // value is reported by its kind.
   if (!valueType.isIntOrFloat()) {

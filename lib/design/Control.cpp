@@ -9,7 +9,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ControlQueries.h"
+#include "DesignLookups.h"
+#include "GroupUseChecks.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
@@ -53,34 +56,20 @@ static bool isCompositionOp(Operation *op) {
   return isa<SeqOp, ParOp, StaticSeqOp, StaticParOp>(op);
 }
 
-/// The control-flow kinds of which a region holds at most one.
+/// The kinds a control-like operation may stand in, of which a region holds
+/// at most one: the control region and the control-flow statements.
 static bool isControlFlowOp(Operation *op) {
-  return isa<ControlOp, SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp,
-             StaticParOp, StaticIfOp, StaticRepeatOp>(op);
-}
-
-/// The kinds a control-like operation may stand in.
-static bool isControlLikeParent(Operation *op) {
-  return isa<ControlOp, SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp,
-             StaticParOp, StaticIfOp, StaticRepeatOp>(op);
+  return isa<ControlOp>(op) || design::isControlFlowStatement(op);
 }
 
 /// The kinds a control-like operation may hold directly.
 static bool isControlStatement(Operation *op) {
-  return isa<SeqOp, ParOp, IfOp, WhileOp, RepeatOp, StaticSeqOp, StaticParOp,
-             StaticIfOp, StaticRepeatOp, EnableOp, InvokeOp>(op);
-}
-
-/// The first block of region 0 of `op`; null where there is none.
-static Block *getBodyBlock(Operation *op) {
-  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
-    return nullptr;
-  return &op->getRegion(0).front();
+  return isa<EnableOp, InvokeOp>(op) || design::isControlFlowStatement(op);
 }
 
 /// The root reference of an enable's group; null before verification when
 /// the property is missing.
-static StringAttr getEnabledGroup(EnableOp enable) {
+static StringAttr getEnabledGroupName(EnableOp enable) {
   FlatSymbolRefAttr group = enable.getGroupNameAttr();
   return group ? group.getAttr() : StringAttr();
 }
@@ -144,7 +133,7 @@ LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
   if (isa<EnableOp>(op) && !isa_and_nonnull<NexilDialect>(parent->getDialect()))
     return success();
 
-  if (!isControlLikeParent(parent))
+  if (!isControlFlowOp(parent))
     return op->emitOpError() << "has parent: " << *parent
                              << ", which is not allowed for a control-like "
                                 "operation.";
@@ -152,7 +141,7 @@ LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
   if (op->getNumRegions() == 0)
     return success();
 
-  if (Block *body = getBodyBlock(op))
+  if (Block *body = design::getBodyBlock(op))
     for (Operation &statement : *body)
       if (!isControlStatement(&statement))
         return op->emitOpError()
@@ -170,10 +159,10 @@ LogicalResult orvex::nexil::verifyControlLikeOp(Operation *op) {
 /// combinational.
 static LogicalResult verifyEnabledGroup(EnableOp enable, WiresOp wires,
                                         SymbolTableCollection &tables) {
-  StringAttr name = getEnabledGroup(enable);
+  StringAttr name = getEnabledGroupName(enable);
   if (!name)
     return success();
-  Operation *group = design::lookupGroup(wires, name, &tables);
+  Operation *group = design::lookupGroup(wires, name, tables);
   if (!isa_and_nonnull<GroupInterface>(group))
     return enable.emitOpError()
            << "with group '" << name.getValue() << "', which does not exist.";
@@ -195,12 +184,12 @@ LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
 
 /// No group is enabled twice directly in the parallel block `op`.
 static LogicalResult verifyUniqueEnables(Operation *op) {
-  Block *body = getBodyBlock(op);
+  Block *body = design::getBodyBlock(op);
   if (!body)
     return success();
   llvm::SmallSet<StringRef, 8> names;
   for (EnableOp enable : body->getOps<EnableOp>()) {
-    StringAttr name = getEnabledGroup(enable);
+    StringAttr name = getEnabledGroupName(enable);
     if (name && !names.insert(name.getValue()).second)
       return op->emitOpError() << "cannot enable the same group: \""
                                << name.getValue() << "\" more than once.";
@@ -215,11 +204,11 @@ LogicalResult StaticParOp::verify() { return verifyUniqueEnables(*this); }
 /// looked up in `wires`; null when all are.
 static Operation *findNonStaticStatement(Operation *op, WiresOp wires,
                                          SymbolTableCollection &tables) {
-  Block *body = getBodyBlock(op);
+  Block *body = design::getBodyBlock(op);
   if (!body)
     return nullptr;
   for (Operation &statement : *body)
-    if (!design::isStaticControl(&statement, wires, &tables))
+    if (!design::isStaticControl(&statement, wires, tables))
       return &statement;
   return nullptr;
 }
@@ -304,14 +293,14 @@ static constexpr bool isParallel =
 static llvm::DenseSet<StringAttr> getDirectEnables(Block &block) {
   llvm::DenseSet<StringAttr> names;
   for (EnableOp enable : block.getOps<EnableOp>())
-    names.insert(getEnabledGroup(enable));
+    names.insert(getEnabledGroupName(enable));
   return names;
 }
 
 /// Whether `block` enables the group `name` directly.
 static bool enablesDirectly(Block &block, StringAttr name) {
   return llvm::any_of(block.getOps<EnableOp>(), [&](EnableOp enable) {
-    return getEnabledGroup(enable) == name;
+    return getEnabledGroupName(enable) == name;
   });
 }
 
@@ -322,7 +311,7 @@ static bool sharesDirectEnable(Block &inner, Block &outer) {
   if (names.empty())
     return false;
   return llvm::any_of(outer.getOps<EnableOp>(), [&](EnableOp enable) {
-    return names.contains(getEnabledGroup(enable));
+    return names.contains(getEnabledGroupName(enable));
   });
 }
 
@@ -332,7 +321,7 @@ static bool tryAddDirectEnables(Block &inner,
                                 llvm::DenseSet<StringAttr> &names) {
   SmallVector<StringAttr> added;
   for (EnableOp enable : inner.getOps<EnableOp>()) {
-    StringAttr name = getEnabledGroup(enable);
+    StringAttr name = getEnabledGroupName(enable);
     if (!names.insert(name).second) {
       for (StringAttr done : added)
         names.erase(done);
@@ -355,10 +344,10 @@ static void inlineBody(Operation *op, PatternRewriter &rewriter) {
 /// would move the statements of a deep chain once per level.
 template <typename OpTy>
 static void flattenInto(OpTy outer, PatternRewriter &rewriter) {
-  Block *body = getBodyBlock(outer);
+  Block *body = design::getBodyBlock(outer);
   for (Operation *op = &body->front(); op;) {
     auto nested = dyn_cast<OpTy>(op);
-    Block *nestedBody = nested ? getBodyBlock(nested) : nullptr;
+    Block *nestedBody = nested ? design::getBodyBlock(nested) : nullptr;
     if (!nestedBody) {
       op = op->getNextNode();
       continue;
@@ -378,15 +367,15 @@ static void flattenInto(OpTy outer, PatternRewriter &rewriter) {
 /// nested in it through any number of levels name distinct groups.
 template <typename OpTy> static bool enablesDistinctGroups(OpTy outer) {
   llvm::DenseSet<StringAttr> names;
-  SmallVector<Block *> pending = {getBodyBlock(outer)};
+  SmallVector<Block *> pending = {design::getBodyBlock(outer)};
   while (!pending.empty()) {
     Block *block = pending.pop_back_val();
     for (Operation &op : *block) {
       if (auto enable = dyn_cast<EnableOp>(op)) {
-        if (!names.insert(getEnabledGroup(enable)).second)
+        if (!names.insert(getEnabledGroupName(enable)).second)
           return false;
       } else if (auto nested = dyn_cast<OpTy>(op)) {
-        if (Block *body = getBodyBlock(nested))
+        if (Block *body = design::getBodyBlock(nested))
           pending.push_back(body);
       }
     }
@@ -402,12 +391,12 @@ template <typename OpTy> static bool enablesDistinctGroups(OpTy outer) {
 template <typename OpTy>
 static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
   auto parent = dyn_cast_or_null<OpTy>(op->getParentOp());
-  Block *body = getBodyBlock(op);
+  Block *body = design::getBodyBlock(op);
   if (!parent || !body)
     return failure();
   while (auto above = dyn_cast_or_null<OpTy>(parent->getParentOp()))
     parent = above;
-  if (!getBodyBlock(parent))
+  if (!design::getBodyBlock(parent))
     return failure();
   if constexpr (!isParallel<OpTy>) {
     flattenInto(parent, rewriter);
@@ -420,13 +409,13 @@ static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
       return success();
     }
     parent = cast<OpTy>(op->getParentOp());
-    Block *outer = getBodyBlock(parent);
+    Block *outer = design::getBodyBlock(parent);
     if (!outer || sharesDirectEnable(*body, *outer))
       return failure();
     llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
     bool changed = false;
     for (OpTy inner : llvm::make_early_inc_range(outer->getOps<OpTy>())) {
-      Block *innerBody = getBodyBlock(inner);
+      Block *innerBody = design::getBodyBlock(inner);
       if (!innerBody || !tryAddDirectEnables(*innerBody, names))
         continue;
       inlineBody(inner, rewriter);
@@ -439,7 +428,7 @@ static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
 /// The one enable that `op`, a composition operator, holds; null when its
 /// body holds anything else or more.
 static EnableOp getUnaryEnable(Operation *op) {
-  Block *body = getBodyBlock(op);
+  Block *body = design::getBodyBlock(op);
   if (!body || body->empty() || &body->front() != &body->back())
     return {};
   return dyn_cast<EnableOp>(body->front());
@@ -457,7 +446,7 @@ static void replaceByEnable(Operation *op, EnableOp enable,
 /// operators that each hold one statement. Null when there is none.
 static EnableOp getEventualUnaryEnable(Operation *op) {
   while (isCompositionOp(op)) {
-    Block *body = getBodyBlock(op);
+    Block *body = design::getBodyBlock(op);
     if (!body || body->empty() || &body->front() != &body->back())
       return {};
     op = &body->front();
@@ -491,15 +480,16 @@ struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
     }
 
     EnableOp enable = getEventualUnaryEnable(op);
-    Block *outer = getBodyBlock(parent);
-    if (!enable || !outer || enablesDirectly(*outer, getEnabledGroup(enable)))
+    Block *outer = design::getBodyBlock(parent);
+    if (!enable || !outer ||
+        enablesDirectly(*outer, getEnabledGroupName(enable)))
       return failure();
     llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
     for (Operation &statement : llvm::make_early_inc_range(*outer)) {
       if (!isCompositionOp(&statement))
         continue;
       EnableOp inner = getEventualUnaryEnable(&statement);
-      if (!inner || !names.insert(getEnabledGroup(inner)).second)
+      if (!inner || !names.insert(getEnabledGroupName(inner)).second)
         continue;
       replaceByEnable(&statement, inner, rewriter);
     }

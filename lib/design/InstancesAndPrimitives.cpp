@@ -9,7 +9,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "../frame/Internal.h"
-#include "DesignQueries.h"
+#include "CellSyntax.h"
+#include "DesignLookups.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
@@ -169,7 +170,7 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &tables) {
 //===----------------------------------------------------------------------===//
 
 Operation *design::lookupReferencedSymbol(Operation *cell,
-                                          SymbolTableCollection *tables) {
+                                          SymbolTableCollection &tables) {
   StringAttr name;
   if (auto instance = dyn_cast<InstanceOp>(cell))
     name = getRootOf(instance.getProperties().componentName);
@@ -178,31 +179,15 @@ Operation *design::lookupReferencedSymbol(Operation *cell,
   ModuleOp module = getEnclosingModule(cell);
   if (!module || !name)
     return nullptr;
-  return tables ? tables->lookupSymbolIn(module, name)
-                : design::lookupModuleSymbol(module, name);
-}
-
-std::optional<Direction>
-design::getReferencedPortDirection(Operation *cell, unsigned index,
-                                   SymbolTableCollection &tables) {
-  return getReferencedPortDirection(cell, index,
-                                    lookupReferencedSymbol(cell, &tables));
+  return tables.lookupSymbolIn(module, name);
 }
 
 std::optional<Direction>
 design::getReferencedPortDirection(Operation *cell, unsigned index,
                                    Operation *definition) {
-  if (isa<InstanceOp>(cell)) {
-    // The packed directions answer without building the port records.
-    IntegerAttr directions;
-    if (auto component = dyn_cast_or_null<ComponentOp>(definition))
-      directions = component.getPortDirectionsAttr();
-    else if (auto component = dyn_cast_or_null<CombComponentOp>(definition))
-      directions = component.getPortDirectionsAttr();
-    if (!directions || index >= directions.getValue().getBitWidth())
-      return std::nullopt;
-    return direction::get(directions.getValue()[index]);
-  }
+  // The packed directions answer without building the port records.
+  if (isa<InstanceOp>(cell))
+    return design::getPackedPortDirection(definition, index);
   auto module = dyn_cast_or_null<hw::HWModuleExternOp>(definition);
   if (!isa<PrimitiveOp>(cell) || !module)
     return std::nullopt;

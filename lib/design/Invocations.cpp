@@ -7,7 +7,8 @@
 
 #include "../frame/Internal.h"
 #include "CellSyntax.h"
-#include "DesignQueries.h"
+#include "ConnectionChecks.h"
+#include "DesignLookups.h"
 
 #include "nexil/StatefulCells.h"
 
@@ -124,15 +125,12 @@ void InvokeOp::print(OpAsmPrinter &printer) {
 /// The operation named `callee` directly in the nearest enclosing component
 /// of `op`; null when there is none.
 static Operation *lookupInvokedCell(InvokeOp op,
-                                    SymbolTableCollection *tables) {
+                                    SymbolTableCollection &tables) {
   ComponentOp component = design::getEnclosingComponent(op);
   FlatSymbolRefAttr callee = op.getCalleeAttr();
   if (!component || !callee || component->getRegion(0).empty())
     return nullptr;
-  StringAttr name = callee.getAttr();
-  if (tables)
-    return tables->lookupSymbolIn(component, name);
-  return SymbolTable::lookupSymbolIn(component, name);
+  return tables.lookupSymbolIn(component, callee.getAttr());
 }
 
 /// Whether `cell` is invoked through fixed go and done ports: a register, a
@@ -151,6 +149,9 @@ static Value getFixedGoDone(Operation *cell, bool go) {
     return cell->getResults().back();
   if (auto memory = dyn_cast<MemoryOp>(cell))
     return memory.writeEn();
+  // write_en of a register, go of a pipelined cell: by position, as the
+  // accessors would cast to a declared type that an unverified cell may
+  // not have.
   unsigned index = isa<RegisterOp>(cell) ? 1 : 2;
   return index < cell->getNumResults() ? cell->getResult(index) : Value();
 }
@@ -218,10 +219,11 @@ static Value getGoDoneValue(Operation *cell, bool go, Operation *definition) {
 
 /// The go (done) port of the cell that `op` invokes.
 static Value getInvokedGoDone(InvokeOp op, bool go) {
-  Operation *cell = lookupInvokedCell(op, nullptr);
+  SymbolTableCollection tables;
+  Operation *cell = lookupInvokedCell(op, tables);
   if (!cell)
     return {};
-  return getGoDoneValue(cell, go, design::lookupReferencedSymbol(cell));
+  return getGoDoneValue(cell, go, design::lookupReferencedSymbol(cell, tables));
 }
 
 Value InvokeOp::getInstGoValue() { return getInvokedGoDone(*this, true); }
@@ -334,12 +336,12 @@ static bool needsDefinitions(InvokeOp op, Operation *cell) {
 }
 
 /// The checks of `op` past the callee's existence and the connection count,
-/// in their order; `lookup` finds the definitions of instances and
-/// primitives.
+/// in their order; the definitions of instances and primitives are found
+/// through `tables`.
 static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
-                                       design::ReferenceLookup lookup) {
+                                       SymbolTableCollection &tables) {
   StringRef callee = op.getCallee();
-  Operation *definition = lookup(cell);
+  Operation *definition = design::lookupReferencedSymbol(cell, tables);
   if (!hasFixedGoDone(cell)) {
     auto [goCount, doneCount] = getGoDoneCounts(cell, definition);
     if (goCount != 1 || doneCount != 1)
@@ -359,7 +361,7 @@ static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
     StringRef portName = getNameAt(portNames, i);
     StringRef inputName = getNameAt(inputNames, i);
     if (isPortValue(port) &&
-        failed(design::verifyPortDirection(op, port, true, lookup)))
+        failed(design::verifyPortDirection(op, port, true, tables)))
       return op.emitOpError() << "'@" << callee << "' has input '" << portName
                               << "', which is a source port. The inputs are "
                                  "required to be destination ports.";
@@ -367,7 +369,7 @@ static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
       return op.emitOpError() << "the go or write_en port of '@" << callee
                               << "' cannot appear here.";
     if (isPortValue(input) &&
-        failed(design::verifyPortDirection(op, input, false, lookup)))
+        failed(design::verifyPortDirection(op, input, false, tables)))
       return op.emitOpError()
              << "'@" << callee << "' has output '" << inputName
              << "', which is a destination port. The inputs are required to "
@@ -390,7 +392,7 @@ static LogicalResult verifyConnections(InvokeOp op, Operation *cell,
 
 LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
   StringRef callee = getCallee();
-  Operation *cell = lookupInvokedCell(*this, &tables);
+  Operation *cell = lookupInvokedCell(*this, tables);
   if (!cell)
     return emitOpError() << "with instance '@" << callee
                          << "', which does not exist.";
@@ -401,19 +403,17 @@ LogicalResult InvokeOp::verifySymbolUses(SymbolTableCollection &tables) {
                             "at least one.";
   // `tables` serve this control section only: tabling the module's symbols
   // here would cost the whole module per component. The component finishes
-  // such invocations with one table of the module.
+  // such invocations with one table of the module; the others look nothing
+  // up in the module.
   if (needsDefinitions(*this, cell))
     return success();
-  return verifyConnections(*this, cell,
-                           [](Operation *) -> Operation * { return nullptr; });
+  return verifyConnections(*this, cell, tables);
 }
 
 LogicalResult design::verifyInvocation(InvokeOp invoke,
                                        SymbolTableCollection &tables) {
-  Operation *cell = lookupInvokedCell(invoke, &tables);
+  Operation *cell = lookupInvokedCell(invoke, tables);
   if (!cell || !needsDefinitions(invoke, cell))
     return success();
-  return verifyConnections(invoke, cell, [&](Operation *other) {
-    return lookupReferencedSymbol(other, &tables);
-  });
+  return verifyConnections(invoke, cell, tables);
 }

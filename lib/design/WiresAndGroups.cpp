@@ -6,7 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "DesignQueries.h"
+#include "BodyRegions.h"
+#include "ControlQueries.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
@@ -63,15 +64,8 @@ RegionKind GroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind CombGroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 RegionKind StaticGroupOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 
-/// The body block of `op`, null when its region holds none.
-static Block *getBodyBlockOf(Operation *op) {
-  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
-    return nullptr;
-  return &op->getRegion(0).front();
-}
-
 GroupGoOp GroupOp::getGoOp() {
-  Block *body = getBodyBlockOf(*this);
+  Block *body = design::getBodyBlock(*this);
   if (!body)
     return {};
   auto holes = body->getOps<GroupGoOp>();
@@ -79,7 +73,7 @@ GroupGoOp GroupOp::getGoOp() {
 }
 
 GroupDoneOp GroupOp::getDoneOp() {
-  Block *body = getBodyBlockOf(*this);
+  Block *body = design::getBodyBlock(*this);
   if (!body || body->empty())
     return {};
   return dyn_cast<GroupDoneOp>(body->back());
@@ -112,7 +106,7 @@ static LogicalResult verifyGroupsUsed(WiresOp wires, Block &body) {
   if (groups.empty())
     return success();
   llvm::DenseSet<StringAttr> used;
-  design::collectReferencedSymbols(control, used);
+  design::collectControlScopeReferences(control, used);
   for (GroupInterface group : groups) {
     // A group without a name (generic form) is reported by its own
     // verifier.
@@ -151,7 +145,7 @@ static LogicalResult verifyContinuousDrivers(Block &body) {
 }
 
 LogicalResult WiresOp::verify() {
-  Block *body = getBodyBlockOf(*this);
+  Block *body = design::getBodyBlock(*this);
   if (!body)
     return success();
   if (failed(verifyGroupsUsed(*this, *body)))
@@ -163,25 +157,23 @@ LogicalResult WiresOp::verify() {
 // Group drive queries
 //===----------------------------------------------------------------------===//
 
-/// The assignment of `use`, when it stands directly in `group`.
-static AssignOp getGroupAssign(Operation *group, OpOperand &use) {
-  auto assign = dyn_cast<AssignOp>(use.getOwner());
-  if (!assign || assign->getParentOp() != group)
-    return {};
-  return assign;
-}
+/// The operands of an assignment that count for the group it stands in
+/// directly: it drives its destination and reads its source. The guard is
+/// neither, and assignments elsewhere never count for the group.
+enum GroupAccess : unsigned { Drive = 0, Read = 1 };
 
-/// Whether `value` is operand `operandNumber` of an assignment in `group`.
-static bool isAssignOperandIn(Operation *group, Value value,
-                              unsigned operandNumber) {
-  for (OpOperand &use : value.getUses())
-    if (use.getOperandNumber() == operandNumber && getGroupAssign(group, use))
-      return true;
-  return false;
+/// Whether `value` is accessed as `access` by an assignment directly in
+/// `group`, found through the value's uses.
+static bool isAccessedBy(GroupInterface group, Value value,
+                         GroupAccess access) {
+  return llvm::any_of(value.getUses(), [&](OpOperand &use) {
+    return use.getOperandNumber() == access && isa<AssignOp>(use.getOwner()) &&
+           use.getOwner()->getParentOp() == group;
+  });
 }
 
 static bool portDrivenByGroup(GroupInterface group, Value port) {
-  if (isAssignOperandIn(group, port, 0))
+  if (isAccessedBy(group, port, Drive))
     return true;
   auto cell = port.getDefiningOp<CellInterface>();
   if (!cell || cell.direction(port) != Output)
@@ -191,17 +183,17 @@ static bool portDrivenByGroup(GroupInterface group, Value port) {
 
 static bool allPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
   return llvm::all_of(
-      ports, [&](Value port) { return isAssignOperandIn(group, port, 0); });
+      ports, [&](Value port) { return isAccessedBy(group, port, Drive); });
 }
 
 static bool anyPortsDrivenByGroup(GroupInterface group, ValueRange ports) {
   return llvm::any_of(
-      ports, [&](Value port) { return isAssignOperandIn(group, port, 0); });
+      ports, [&](Value port) { return isAccessedBy(group, port, Drive); });
 }
 
 static bool anyPortsReadByGroup(GroupInterface group, ValueRange ports) {
   return llvm::any_of(
-      ports, [&](Value port) { return isAssignOperandIn(group, port, 1); });
+      ports, [&](Value port) { return isAccessedBy(group, port, Read); });
 }
 
 #define NEXIL_GROUP_DRIVE_QUERIES(OpClass)                                     \
@@ -229,21 +221,20 @@ NEXIL_GROUP_DRIVE_QUERIES(StaticGroupOp)
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// What one group drives and reads, from one pass over its body. The
-/// verifier asks this instead of the use lists: a port shared by many
-/// groups (a register that every group writes) would otherwise be scanned
-/// once per group that writes it. The answers are those of the drive
-/// queries: only assignments directly in the body count, the guard is
-/// neither a drive nor a read.
+/// What one group drives and reads, from one pass over its body, by the
+/// rule of the drive queries. The verifier asks this instead of the use
+/// lists: a port shared by many groups (a register that every group writes)
+/// would otherwise be scanned once per group that writes it.
 class GroupAccesses {
 public:
   explicit GroupAccesses(Block &body) {
-    for (AssignOp assign : body.getOps<AssignOp>()) {
-      if (assign->getNumOperands() > 0)
-        driven.insert(assign->getOperand(0));
-      if (assign->getNumOperands() > 1)
-        read.insert(assign->getOperand(1));
-    }
+    for (AssignOp assign : body.getOps<AssignOp>())
+      for (OpOperand &operand : assign->getOpOperands()) {
+        if (operand.getOperandNumber() == Drive)
+          driven.insert(operand.get());
+        else if (operand.getOperandNumber() == Read)
+          read.insert(operand.get());
+      }
   }
 
   bool drivesAll(ValueRange ports) const {
@@ -291,17 +282,17 @@ static std::optional<WriteRule> getWriteRule(Operation *cell) {
   if (isa<RegisterOp>(cell)) {
     if (results.size() < 2)
       return std::nullopt;
-    // in (0), write_en (1).
+    // in (0), write_en (1), by position: the accessor of write_en casts to
+    // a type that an unverified register may not have.
     return WriteRule{{results[1], results[0]}, {results[1], results[0]}};
   }
   if (auto memory = dyn_cast<MemoryOp>(cell)) {
     std::optional<size_t> n = getNumAddrPorts(memory);
     if (!n || results.size() < *n + 2)
       return std::nullopt;
-    // addr0 .. addr(n-1), write_data (n), write_en (n+1).
-    WriteRule rule{{results[*n], results[*n + 1]},
-                   {results[*n + 1], results[*n]}};
-    llvm::append_range(rule.required, results.take_front(*n));
+    WriteRule rule{{memory.writeData(), memory.writeEn()},
+                   {memory.writeEn(), memory.writeData()}};
+    llvm::append_range(rule.required, memory.addrPorts());
     return rule;
   }
   if (isa<AndLibOp, OrLibOp, XorLibOp, AddLibOp, SubLibOp, GtLibOp, LtLibOp,

@@ -26,6 +26,12 @@ struct CellPortSpec {
   int64_t markerValue = 1;
 };
 
+/// The ports of the two-input cells: inputs left and right, output out.
+inline constexpr CellPortSpec kLeftRightOutPorts[] = {
+    {"left", orvex::nexil::Input},
+    {"right", orvex::nexil::Input},
+    {"out", orvex::nexil::Output}};
+
 /// Appends the names of `ports` to `names`.
 void appendTablePortNames(llvm::ArrayRef<CellPortSpec> ports,
                           llvm::SmallVectorImpl<llvm::StringRef> &names);

@@ -229,3 +229,32 @@ nexil.component @ContinuousContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {res
     nexil.repeat 0 { nexil.enable @A }
   }
 }
+
+// -----
+
+// An enable in a nested symbol table does not run in the component: the
+// repetition holds all the component does and stays.
+// CHECK-LABEL: nexil.component @NestedTableContent
+// CHECK:         nexil.group @B
+// CHECK:         nexil.control {
+// CHECK:           nexil.repeat 0 {
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @NestedTableContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    builtin.module attributes {nexil.uses = @A} {
+      nexil.enable @A
+    }
+    nexil.repeat 0 { nexil.enable @B }
+  }
+}

@@ -422,8 +422,8 @@ TEST_F(WiresTest, AdaptorsCheckProperties) {
 // symbol table, and so finds the enable. Only the form without a symbol,
 // `getSymbolUses(op)`, stops at the scope. The wires check answers the same
 // question for all groups with one walk of the control body
-// (collectReferencedSymbols); this test pins the host behaviour that the choice
-// was checked against.
+// (collectControlScopeReferences); this test pins the host behaviour that the
+// choice was checked against.
 TEST_F(WiresTest, SymbolUseQueryOfTheControl) {
   auto group = GroupOp::create(wires, loc, "A");
   OpBuilder body = into(group);

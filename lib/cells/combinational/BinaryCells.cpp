@@ -11,11 +11,8 @@
 using namespace mlir;
 using namespace orvex::nexil;
 
-static constexpr CellPortSpec binaryPorts[] = {
-    {"left", Input}, {"right", Input}, {"out", Output}};
-
 #define NEXIL_DEFINE_BINARY_CELL(Op)                                           \
-  NEXIL_DEFINE_TABLE_CELL(Op, binaryPorts, true)
+  NEXIL_DEFINE_TABLE_CELL(Op, kLeftRightOutPorts, true)
 
 NEXIL_DEFINE_BINARY_CELL(AddLibOp)
 NEXIL_DEFINE_BINARY_CELL(SubLibOp)

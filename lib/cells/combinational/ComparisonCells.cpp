@@ -11,11 +11,8 @@
 using namespace mlir;
 using namespace orvex::nexil;
 
-static constexpr CellPortSpec comparePorts[] = {
-    {"left", Input}, {"right", Input}, {"out", Output}};
-
 #define NEXIL_DEFINE_COMPARE_CELL(Op)                                          \
-  NEXIL_DEFINE_TABLE_CELL(Op, comparePorts, true)
+  NEXIL_DEFINE_TABLE_CELL(Op, kLeftRightOutPorts, true)
 
 NEXIL_DEFINE_COMPARE_CELL(LtLibOp)
 NEXIL_DEFINE_COMPARE_CELL(GtLibOp)
