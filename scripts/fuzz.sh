@@ -64,10 +64,20 @@ for target in text bytecode; do
   echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
   for input in "$artifacts"/*; do
     [ -f "$input" ] || continue
-    for attempt in 1 2 3; do
+    # A run that cannot be told apart goes again, stopped with SIGABRT at
+    # another moment: libFuzzer reports a timeout or a growing heap without
+    # a stack, the sanitizer's report of the signal has one, unless the
+    # unwinder fails where the signal lands.
+    for stop in "" 10 7 4 2; do
       # A full stack for allocations too, so that triage sees who asked.
-      report=$(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1" \
-        "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+      options="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1"
+      if [ -n "$stop" ]; then
+        report=$(ASAN_OPTIONS="$options:handle_abort=1" timeout -s ABRT "$stop" \
+          "$build/bin/nexil-fuzz-$target" -timeout=0 -rss_limit_mb=8192 "$input" 2>&1 || true)
+      else
+        report=$(ASAN_OPTIONS="$options" \
+          "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+      fi
       verdict=$(python3 fuzz/triage.py "$target" <<<"$report")
       [ "$verdict" = unknown ] || break
     done
