@@ -64,14 +64,18 @@ for target in text bytecode; do
   echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
   for input in "$artifacts"/*; do
     [ -f "$input" ] || continue
-    # A run that cannot be told apart goes again, stopped with SIGABRT at
-    # another moment: libFuzzer reports a timeout or a growing heap without
-    # a stack, the sanitizer's report of the signal has one, unless the
-    # unwinder fails where the signal lands.
-    for stop in "" 10 7 4 2; do
+    # A run that cannot be told apart goes again: libFuzzer reports a heap
+    # grown past its limit or a timeout without a stack, so the run stops
+    # at the first allocation beyond 64 MiB, whose report has the stack
+    # that asked, or else with SIGABRT at another moment, which the
+    # sanitizer reports with a stack unless the unwinder fails there.
+    for stop in "" malloc 10 7 4 2; do
       # A full stack for allocations too, so that triage sees who asked.
       options="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1"
-      if [ -n "$stop" ]; then
+      if [ "$stop" = malloc ]; then
+        report=$(ASAN_OPTIONS="$options" "$build/bin/nexil-fuzz-$target" \
+          -timeout=10 -malloc_limit_mb=64 "$input" 2>&1 || true)
+      elif [ -n "$stop" ]; then
         report=$(ASAN_OPTIONS="$options:handle_abort=1" timeout -s ABRT "$stop" \
           "$build/bin/nexil-fuzz-$target" -timeout=0 -rss_limit_mb=8192 "$input" 2>&1 || true)
       else
