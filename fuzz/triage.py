@@ -21,16 +21,30 @@ fault and counts.
 import re
 import sys
 
-FRAME = re.compile(
-    r"^\s*#(?P<index>\d+) 0x[0-9a-f]+ +(?:in (?P<symbol>.*?) )?"
-    r"(?P<where>\(?[^()]*(?:\([^)]*\))?.*)$")
+FRAME = re.compile(r"^\s*#(?P<index>\d+) 0x[0-9a-f]+ +(?P<rest>.*)$")
+BUILD_ID = re.compile(r"\s*\(BuildId: [0-9a-f]+\)$")
+# Where a frame lies: "(module+0xoffset)" or "/path/file.cpp:line:column".
+WHERE = re.compile(r"\s*(\([^()]*\+0x[0-9a-f]+\)|\S+:\d+(?::\d+)?|\([^()]*\))$")
 RUNTIME = ("__sanitizer", "__asan", "__ubsan", "__interceptor", "fuzzer::",
            "__lsan", "malloc", "calloc", "realloc", "free", "operator new",
            "operator delete", "raise", "abort", "__pthread_kill",
            "pthread_kill", "__libc", "_start", "main", "memcpy", "memmove",
-           "memset", "memcmp", "strlen", "std::")
+           "memset", "memcmp", "strlen", "std::", "__mem", "__str",
+           "start_thread", "clone")
+# glibc's sources, which a symbolized libc frame names instead of libc.so.
+LIBC_SOURCES = ("sysdeps/", "csu/", "nptl/", "string/")
 FAILURE = re.compile(r"ERROR|deadly signal|libFuzzer: timeout|out-of-memory")
 ENTRY = ("LLVMFuzzerTestOneInput",)
+
+
+def parse_frame(rest):
+    """The symbol (empty when unnamed) and the location of a frame."""
+    rest = BUILD_ID.sub("", rest)
+    where = WHERE.search(rest)
+    location = where.group(1) if where else ""
+    head = rest[:where.start()] if where else rest
+    symbol = head[3:].strip() if head.startswith("in ") else ""
+    return symbol, location
 
 
 def stacks(report):
@@ -46,7 +60,7 @@ def stacks(report):
         if match["index"] == "0" and current:
             result.append(current)
             current = []
-        current.append((match["symbol"] or "", match["where"]))
+        current.append(parse_frame(match["rest"]))
     if current:
         result.append(current)
     return result
@@ -54,7 +68,8 @@ def stacks(report):
 
 def kind_of(symbol, where):
     """"runtime", "mlir", "generated", "entry", "library" or "unnamed"."""
-    if "libc.so" in where or symbol.startswith(RUNTIME):
+    if ("libc.so" in where or where.startswith(LIBC_SOURCES)
+            or symbol.startswith(RUNTIME)):
         return "runtime"
     if ("libMLIR" in where or "libLLVM" in where
             or symbol.startswith(("mlir::", "llvm::"))):

@@ -62,10 +62,24 @@ for target in text bytecode; do
   echo "$target: $(grep -E '^(Done|#[0-9]+: cov)|stat::number_of_executed_units' "$artifacts.log" | tail -n 1)"
   for input in "$artifacts"/*; do
     [ -f "$input" ] || continue
-    for attempt in 1 2 3; do
+    # A run that cannot be told apart goes again: libFuzzer reports a heap
+    # grown past its limit or a timeout without a stack, so the run stops
+    # at the first allocation beyond 64 MiB, whose report has the stack
+    # that asked, or else with SIGABRT at another moment, which the
+    # sanitizer reports with a stack unless the unwinder fails there.
+    for stop in "" malloc 10 7 4 2; do
       # A full stack for allocations too, so that triage sees who asked.
-      report=$(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1" \
-        "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+      options="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1"
+      if [ "$stop" = malloc ]; then
+        report=$(ASAN_OPTIONS="$options" "$build/bin/nexil-fuzz-$target" \
+          -timeout=10 -malloc_limit_mb=64 "$input" 2>&1 || true)
+      elif [ -n "$stop" ]; then
+        report=$(ASAN_OPTIONS="$options:handle_abort=1" timeout -s ABRT "$stop" \
+          "$build/bin/nexil-fuzz-$target" -timeout=0 -rss_limit_mb=8192 "$input" 2>&1 || true)
+      else
+        report=$(ASAN_OPTIONS="$options" \
+          "$build/bin/nexil-fuzz-$target" -timeout=10 "$input" 2>&1 || true)
+      fi
       verdict=$(python3 fuzz/triage.py "$target" <<<"$report")
       [ "$verdict" = unknown ] || break
     done

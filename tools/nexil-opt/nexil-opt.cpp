@@ -46,9 +46,9 @@ static void printNexilVersion(llvm::raw_ostream &os) {
 static constexpr unsigned kStackSize = 3u << 30;
 
 /// The deepest nesting accepted: of brackets in text, of regions in
-/// bytecode. Each level costs MLIR's text parser about 3 KiB of stack, and
-/// more under the sanitizers, which the stack above holds with room to
-/// spare.
+/// bytecode. MLIR's text parser takes about 2.5 KiB of stack per level of
+/// control, under the sanitizers too, so the stack above holds this depth
+/// four times over.
 static constexpr size_t kMaxNestingDepth = 1 << 18;
 
 /// From this depth on the driver writes the output itself and then erases
