@@ -22,6 +22,11 @@ import re
 import sys
 
 FRAME = re.compile(r"^\s*#(?P<index>\d+) 0x[0-9a-f]+ +(?P<rest>.*)$")
+# A frame of gdb's backtrace: "#3  0x... in f(int) () from /lib/x.so",
+# "#0  f (a=1) at file.cpp:12" or "#5  0x... in ?? () from /lib/x.so".
+GDB_FRAME = re.compile(
+    r"^#(?P<index>\d+) +(?:0x[0-9a-f]+ in )?(?P<symbol>.*?)"
+    r"(?: (?:from|at) (?P<where>\S+))?$")
 BUILD_ID = re.compile(r"\s*\(BuildId: [0-9a-f]+\)$")
 # Where a frame lies: "(module+0xoffset)" or "/path/file.cpp:line:column".
 WHERE = re.compile(r"\s*(\([^()]*\+0x[0-9a-f]+\)|\S+:\d+(?::\d+)?|\([^()]*\))$")
@@ -47,11 +52,26 @@ def parse_frame(rest):
     return symbol, location
 
 
+def parse_gdb_frame(match):
+    """The symbol (empty when unnamed) and the location of a gdb frame."""
+    symbol = match["symbol"]
+    return ("" if symbol.startswith("??") else symbol), match["where"] or ""
+
+
 def stacks(report):
-    """The frames of each stack in the report, innermost first."""
+    """The frames of each stack in the report, innermost first; sanitizer
+    reports and gdb backtraces alike."""
     result, current = [], []
     for line in report.splitlines():
-        match = FRAME.match(line)
+        # The sanitizers indent their frames; gdb does not.
+        gdb = GDB_FRAME.match(line)
+        match = None if gdb else FRAME.match(line)
+        if gdb:
+            if gdb["index"] == "0" and current:
+                result.append(current)
+                current = []
+            current.append(parse_gdb_frame(gdb))
+            continue
         if not match:
             if current:
                 result.append(current)

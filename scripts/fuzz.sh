@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (installing clang-22 and its
-# runtime when missing) and runs each for the given number of seconds
+# Builds the libFuzzer targets with clang (installing clang-22, its
+# runtime and gdb when missing) and runs each for the given number of seconds
 # (default 60) from a seed corpus made of the test inputs, split at
 # "// -----", and their bytecode. A crash, leak, timeout or broken invariant
 # fails the run unless it lies wholly inside MLIR's bytecode reader.
@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-NEXIL_EXTRA_PACKAGES="clang-22 libclang-rt-22-dev" \
+NEXIL_EXTRA_PACKAGES="clang-22 libclang-rt-22-dev gdb" \
   NEXIL_BUILD_DIR="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}" CC=clang-22 CXX=clang++-22 \
   scripts/setup.sh -DNEXIL_SANITIZE=ON -DNEXIL_FUZZ=ON
 build="${NEXIL_FUZZ_BUILD_DIR:-build-fuzz}"
@@ -49,6 +49,24 @@ python3 bench/generate.py --emit-small "$corpus/text"
 # every failure of the text target counts, and a failure of the bytecode
 # target counts unless it lies wholly inside MLIR's reader. A report that
 # cannot be told apart is run again, and counts when it stays so.
+
+# The main thread's stack of a run of $1 on $2, taken by gdb at 4 and at 8
+# seconds: where the sanitizer's unwinder fails inside a signal handler,
+# gdb still walks the stack of a stopped process.
+gdb_stacks() {
+  "$1" -timeout=0 -rss_limit_mb=8192 "$2" >/dev/null 2>&1 &
+  local pid=$!
+  echo "libFuzzer: timeout (stacks taken by gdb)"
+  for wait in 4 4; do
+    sleep "$wait"
+    kill -0 "$pid" 2>/dev/null || break
+    gdb -batch -p "$pid" -ex bt 2>/dev/null | grep -E '^#[0-9]+ ' || true
+    echo
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 status=0
 for target in text bytecode; do
   mode=()
@@ -66,7 +84,8 @@ for target in text bytecode; do
     # grown past its limit or a timeout without a stack, so the run stops
     # at the first allocation beyond 64 MiB, whose report has the stack
     # that asked, or else with SIGABRT at another moment, which the
-    # sanitizer reports with a stack unless the unwinder fails there.
+    # sanitizer reports with a stack unless the unwinder fails there; last,
+    # gdb takes the stacks of a running one.
     for stop in "" malloc 10 7 4 2; do
       # A full stack for allocations too, so that triage sees who asked.
       options="$ASAN_OPTIONS:fast_unwind_on_malloc=0:symbolize=1"
@@ -83,6 +102,10 @@ for target in text bytecode; do
       verdict=$(python3 fuzz/triage.py "$target" <<<"$report")
       [ "$verdict" = unknown ] || break
     done
+    if [ "$verdict" = unknown ] && command -v gdb >/dev/null; then
+      report=$(gdb_stacks "$build/bin/nexil-fuzz-$target" "$input")
+      verdict=$(python3 fuzz/triage.py "$target" <<<"$report")
+    fi
     case "$verdict" in
       library | unknown)
         echo "failure counted ($verdict): $input"
