@@ -228,13 +228,14 @@ namespace {
 class GroupAccesses {
 public:
   explicit GroupAccesses(Block &body) {
-    for (AssignOp assign : body.getOps<AssignOp>())
-      for (OpOperand &operand : assign->getOpOperands()) {
-        if (operand.getOperandNumber() == Drive)
-          driven.insert(operand.get());
-        else if (operand.getOperandNumber() == Read)
-          read.insert(operand.get());
-      }
+    // Assignments are verified after the group: read only the operands
+    // there are.
+    for (AssignOp assign : body.getOps<AssignOp>()) {
+      if (assign->getNumOperands() > Drive)
+        driven.insert(assign->getOperand(Drive));
+      if (assign->getNumOperands() > Read)
+        read.insert(assign->getOperand(Read));
+    }
   }
 
   bool drivesAll(ValueRange ports) const {
