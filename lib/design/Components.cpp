@@ -526,10 +526,13 @@ static LogicalResult verifyPortProperties(ComponentT op) {
              << " to be a dictionary attribute, but got " << attr;
 
   IntegerAttr directions = op.getPortDirectionsAttr();
-  if (!isa<IntegerType>(directions.getType()) ||
+  // Signless, as the signature syntax packs it: a signed or unsigned type
+  // would not survive a custom print.
+  if (!directions.getType().isSignlessInteger() ||
       directions.getValue().getBitWidth() != numPorts)
     return op.emitOpError()
-           << "requires 'portDirections' to be an integer of one bit per port ("
+           << "requires 'portDirections' to be a signless integer of one bit "
+              "per port ("
            << numPorts << "), but it has type " << directions.getType();
   return success();
 }

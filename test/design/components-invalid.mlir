@@ -121,16 +121,25 @@ nexil.comb_component @C(%a: i1) -> () {
 
 // -----
 
-// expected-error @below {{'nexil.component' op requires 'portDirections' to be an integer of one bit per port (3), but it has type 'i2'}}
+// expected-error @below {{'nexil.component' op requires 'portDirections' to be a signless integer of one bit per port (3), but it has type 'i2'}}
 "nexil.component"() <{function_type = (i1, i1, i1) -> (), portAttributes = [{}, {}, {}], portDirections = 2 : i2, portNames = ["a", "b", "c"]}> ({
 ^bb0(%a: i1, %b: i1, %c: i1):
 }) {sym_name = "C"} : () -> ()
 
 // -----
 
-// expected-error @below {{'nexil.comb_component' op requires 'portDirections' to be an integer of one bit per port (1), but it has type 'index'}}
+// expected-error @below {{'nexil.comb_component' op requires 'portDirections' to be a signless integer of one bit per port (1), but it has type 'index'}}
 "nexil.comb_component"() <{function_type = (i1) -> (), portAttributes = [{}], portDirections = 0 : index, portNames = ["a"]}> ({
 ^bb0(%a: i1):
+}) {sym_name = "C"} : () -> ()
+
+// -----
+
+// The signature syntax packs a signless integer; an unsigned one of the right
+// width would change on a custom print.
+// expected-error @below {{'nexil.component' op requires 'portDirections' to be a signless integer of one bit per port (2), but it has type 'ui2'}}
+"nexil.component"() <{function_type = (i1, i1) -> (), portAttributes = [{}, {}], portDirections = 2 : ui2, portNames = ["a", "b"]}> ({
+^bb0(%a: i1, %b: i1):
 }) {sym_name = "C"} : () -> ()
 
 // -----
