@@ -3,9 +3,10 @@
 // MlirOptMain with the nexil dialect, its sibling dialects and the builtin
 // and func dialects registered.
 //
-// MLIR parses, prints and walks nested regions recursively, so the driver
-// runs on a thread with a large stack and rejects input nested deeper than
-// that stack holds before it reaches MLIR.
+// MLIR parses text, prints and walks nested regions recursively, so the
+// driver runs on a thread with a large stack and rejects input nested deeper
+// than that stack holds: text before MLIR parses it, bytecode once MLIR's
+// reader, which does not recurse, has read it.
 //
 //===----------------------------------------------------------------------===//
 
@@ -20,6 +21,7 @@
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
 #include "mlir/Pass/Pass.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
@@ -141,6 +143,23 @@ static size_t getRegionNestingDepth(Block &block) {
   return deepest;
 }
 
+/// The deepest nesting of regions below `op`, counting its own regions as
+/// one level.
+static size_t getNestingDepthBelow(Operation *op) {
+  size_t deepest = 0;
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      deepest = std::max(deepest, 1 + getRegionNestingDepth(block));
+  return deepest;
+}
+
+/// Erases what `op` holds without recursion.
+static void eraseBody(Operation *op) {
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      eraseNested(block);
+}
+
 /// The deepest nesting of regions in the bytecode `buffer`, read into a
 /// scratch context without verification; 0 when it does not read, which
 /// leaves the diagnostic to MLIR's own reading.
@@ -158,34 +177,76 @@ static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
   return depth;
 }
 
-/// The nesting depth of `buffer`; fails with a diagnostic when it is deeper
-/// than the driver's stack holds.
-static FailureOr<size_t> checkNestingDepth(const llvm::MemoryBuffer &buffer,
-                                           DialectRegistry &registry) {
-  size_t depth = isBytecode(buffer.getMemBufferRef())
-                     ? getBytecodeNestingDepth(buffer, registry)
-                     : getTextNestingDepth(buffer.getBuffer());
+/// Fails with a message when `depth` is deeper than the driver's stack
+/// holds.
+static LogicalResult checkNestingDepth(size_t depth, StringRef inputName) {
   if (depth <= kMaxNestingDepth)
-    return depth;
-  llvm::errs() << buffer.getBufferIdentifier() << ": input nests " << depth
+    return success();
+  llvm::errs() << inputName << ": input nests " << depth
                << " levels deep, deeper than the " << kMaxNestingDepth
                << " levels this driver accepts\n";
   return failure();
 }
 
 namespace {
+/// What the driver knows of one run: the input's nesting depth, once
+/// measured, and whether the output was written by `WriteAndErasePass`.
+struct DriverState {
+  std::string inputName;
+  size_t depth = 0;
+  bool wroteOutput = false;
+};
+
+/// Measures the nesting depth of bytecode input that MlirOptMain read
+/// without verifying it, then verifies it as MlirOptMain would have. MLIR's
+/// bytecode reader keeps its own stack of regions, so the depth can be
+/// measured on what it built instead of on a scratch reading first.
+struct CheckDepthAndVerifyPass
+    : public PassWrapper<CheckDepthAndVerifyPass, OperationPass<>> {
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(CheckDepthAndVerifyPass)
+
+  CheckDepthAndVerifyPass(DriverState &state, bool verify)
+      : state(state), verify(verify) {}
+  StringRef getArgument() const final { return "nexil-check-depth"; }
+  StringRef getName() const final { return "CheckDepthAndVerify"; }
+
+  void runOnOperation() override {
+    Operation *root = getOperation();
+    state.depth = getNestingDepthBelow(root);
+    if (failed(checkNestingDepth(state.depth, state.inputName))) {
+      eraseBody(root);
+      return signalPassFailure();
+    }
+    if (verify && failed(mlir::verify(root))) {
+      if (state.depth >= kDeepOutputDepth)
+        eraseBody(root);
+      return signalPassFailure();
+    }
+    markAllAnalysesPreserved();
+  }
+
+  DriverState &state;
+  bool verify;
+};
+
 /// Writes the result of the pipeline as MlirOptMain would, then erases what
 /// the top-level operation holds without recursion, leaving MlirOptMain an
-/// empty operation to print to nowhere and destroy.
+/// empty operation to print to nowhere and destroy. Does nothing for input
+/// nested less than `kDeepOutputDepth` deep.
 struct WriteAndErasePass
     : public PassWrapper<WriteAndErasePass, OperationPass<>> {
   MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(WriteAndErasePass)
 
-  WriteAndErasePass(raw_ostream &os, const MlirOptMainConfig &config)
-      : os(os), config(config) {}
+  WriteAndErasePass(raw_ostream &os, const MlirOptMainConfig &config,
+                    DriverState &state)
+      : os(os), config(config), state(state) {}
   StringRef getArgument() const final { return "nexil-write-and-erase"; }
+  StringRef getName() const final { return "WriteAndErase"; }
 
   void runOnOperation() override {
+    markAllAnalysesPreserved();
+    if (state.depth < kDeepOutputDepth)
+      return;
     Operation *root = getOperation();
     if (config.shouldEmitBytecode()) {
       BytecodeWriterConfig writerConfig;
@@ -196,28 +257,61 @@ struct WriteAndErasePass
       if (failed(writeBytecodeToFile(root, os, writerConfig)))
         return signalPassFailure();
     } else {
-      AsmState state(root, OpPrintingFlags());
-      os << OpWithState(root, state) << '\n';
+      AsmState asmState(root, OpPrintingFlags());
+      os << OpWithState(root, asmState) << '\n';
     }
-    for (Region &region : root->getRegions())
-      for (Block &block : region)
-        eraseNested(block);
+    state.wroteOutput = true;
+    eraseBody(root);
   }
 
   raw_ostream &os;
   const MlirOptMainConfig &config;
+  DriverState &state;
+};
+
+/// Forwards to another stream, and drops what MlirOptMain writes once
+/// `WriteAndErasePass` wrote the output.
+class OutputStream : public raw_ostream {
+public:
+  OutputStream(raw_ostream &os, const DriverState &state)
+      : os(os), state(state) {}
+  ~OutputStream() override { flush(); }
+
+private:
+  void write_impl(const char *ptr, size_t size) override {
+    if (!state.wroteOutput)
+      os.write(ptr, size);
+    position += size;
+  }
+  uint64_t current_pos() const override { return position; }
+
+  raw_ostream &os;
+  const DriverState &state;
+  uint64_t position = 0;
 };
 } // namespace
 
-/// Whether the output of an input nested `depth` deep is written by
-/// `WriteAndErasePass`: where one result goes to one output, unchecked.
-static bool writesOutputItself(size_t depth, const MlirOptMainConfig &config) {
-  return depth >= kDeepOutputDepth && config.inputSplitMarker().empty() &&
+/// Whether `WriteAndErasePass` may write the output: where one result goes
+/// to one output, unchecked.
+static bool mayWriteOutputItself(const MlirOptMainConfig &config) {
+  return config.inputSplitMarker().empty() &&
          !config.shouldVerifyDiagnostics() &&
          (config.shouldEmitBytecode() || !config.bytecodeVersionToEmit());
 }
 
-/// MlirOptMain on the input file, once its nesting depth is checked.
+/// Whether the nesting depth of bytecode input is measured, and the input
+/// verified, once MlirOptMain read it: where nothing between reading and the
+/// pipeline walks it and the diagnostics are not checked. (A verifier error
+/// then lacks the note on the bytecode's producer that MLIR's reader adds.)
+static bool measuresDepthAfterReading(const MlirOptMainConfig &config) {
+  return config.inputSplitMarker().empty() &&
+         !config.shouldVerifyDiagnostics() &&
+         !config.shouldVerifyRoundtrip() && !config.shouldRunReproducer() &&
+         config.getReproducerFilename().empty();
+}
+
+/// MlirOptMain on the input file, with its nesting depth checked before any
+/// step that recurses through it.
 static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
                                DialectRegistry &registry) {
   auto [inputFilename, outputFilename] =
@@ -237,28 +331,47 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
-  FailureOr<size_t> depth = checkNestingDepth(*input, registry);
-  if (failed(depth))
-    return failure();
+  DriverState state;
+  state.inputName = input->getBufferIdentifier().str();
+  bool bytecode = isBytecode(input->getMemBufferRef());
+  bool checkAfterReading = bytecode && measuresDepthAfterReading(config);
+  if (!checkAfterReading) {
+    state.depth = bytecode ? getBytecodeNestingDepth(*input, registry)
+                           : getTextNestingDepth(input->getBuffer());
+    if (failed(checkNestingDepth(state.depth, state.inputName)))
+      return failure();
+  }
   std::unique_ptr<llvm::ToolOutputFile> output =
       openOutputFile(outputFilename, &errorMessage);
   if (!output) {
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
-  raw_ostream *os = &output->os();
+
+  bool writeItself =
+      mayWriteOutputItself(config) &&
+      (checkAfterReading || state.depth >= kDeepOutputDepth);
+  bool verifyAfterReading = config.shouldVerifyOnParsing();
   MlirOptMainConfig pipelineConfig = config;
-  if (writesOutputItself(*depth, config)) {
+  if (checkAfterReading || writeItself) {
+    if (checkAfterReading)
+      config.verifyOnParsing(false);
     config.setPassPipelineSetupFn([&](PassManager &pm) -> LogicalResult {
+      if (checkAfterReading)
+        pm.addPass(std::make_unique<CheckDepthAndVerifyPass>(
+            state, verifyAfterReading));
       if (failed(pipelineConfig.setupPassPipeline(pm)))
         return failure();
-      pm.addPass(std::make_unique<WriteAndErasePass>(output->os(), config));
+      if (writeItself)
+        pm.addPass(
+            std::make_unique<WriteAndErasePass>(output->os(), config, state));
       return success();
     });
-    os = &llvm::nulls();
   }
-  if (failed(MlirOptMain(*os, std::move(input), registry, config)))
+  OutputStream os(output->os(), state);
+  if (failed(MlirOptMain(os, std::move(input), registry, config)))
     return failure();
+  os.flush();
   output->keep();
   return success();
 }
