@@ -612,10 +612,19 @@ LogicalResult CombComponentOp::verify() {
                             "to either have continuous assignments in the "
                             "Wires region.";
 
-  for (auto cell : body->getOps<CellInterface>())
-    if (!cell.isCombinational())
-      return emitOpError() << "contains non-combinational cell "
-                           << cell.instanceName();
+  for (auto cell : body->getOps<CellInterface>()) {
+    // An instance of no component is not known to be sequential; its own
+    // check reports the missing definition.
+    if (auto instance = dyn_cast<InstanceOp>(cell.getOperation())) {
+      ComponentInterface component = instance.getReferencedComponent();
+      if (!component || isa<CombComponentOp>(component.getOperation()))
+        continue;
+    } else if (cell.isCombinational()) {
+      continue;
+    }
+    return emitOpError() << "contains non-combinational cell "
+                         << cell.instanceName();
+  }
 
   if (auto group = getFirstWiresOp<GroupOp>(wires))
     return emitOpError() << "contains group " << getGroupName(group);

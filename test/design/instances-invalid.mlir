@@ -264,11 +264,24 @@ nexil.comb_component @C() -> () {
 
 // -----
 
-// An instance of a missing component is not combinational either; the
-// component's check runs before the symbol check.
-// expected-error @below {{'nexil.comb_component' op contains non-combinational cell x}}
+// An instance of a missing component, or of something that is no
+// component, is not taken for a sequential cell: its own check reports the
+// definition.
 nexil.comb_component @C() -> () {
+  // expected-error @below {{referencing component: 'Missing', which does not exist.}}
   nexil.instance @x of @Missing
+  %w.in, %w.out = nexil.std_wire @w : i1, i1
+  nexil.wires {
+    nexil.assign %w.in = %w.out : i1
+  }
+}
+
+// -----
+
+hw.module.extern @Ext(in a : i1)
+nexil.comb_component @C() -> () {
+  // expected-error @below {{referencing component: 'Ext', which is not a component.}}
+  %x.a = nexil.instance @x of @Ext : i1
   %w.in, %w.out = nexil.std_wire @w : i1, i1
   nexil.wires {
     nexil.assign %w.in = %w.out : i1
