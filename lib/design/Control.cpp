@@ -173,9 +173,7 @@ static LogicalResult verifyEnabledGroup(EnableOp enable, WiresOp wires,
 }
 
 LogicalResult EnableOp::verifySymbolUses(SymbolTableCollection &tables) {
-  if (design::isCheckedWithControl(*this))
-    return success();
-  return verifyEnabledGroup(*this, design::getEnclosingWires(*this), tables);
+  return design::verifyOwnGroupUses(*this, tables);
 }
 
 //===----------------------------------------------------------------------===//
