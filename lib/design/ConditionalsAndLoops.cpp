@@ -308,17 +308,22 @@ struct EmptyStaticIfBody : public EmptyConditionalBody<StaticIfOp> {
   using EmptyConditionalBody::EmptyConditionalBody;
 };
 
-/// The first operations of both branches of `op` when both are of kind
-/// `CompositionT`.
+/// The statement of `block` when it holds exactly one, of kind `OpTy`.
+template <typename OpTy> static OpTy getSoleStatement(Block *block) {
+  if (!block || block->empty() || &block->front() != &block->back())
+    return {};
+  return dyn_cast<OpTy>(block->front());
+}
+
+/// The operators of kind `CompositionT` that make up both branches of `op`.
+/// A branch may hold an invocation beside its operator, which runs after
+/// or before all of it; moving part of the operator out of the conditional
+/// would then move it past the invocation, so such branches do not count.
 template <typename CompositionT>
 static std::optional<std::pair<CompositionT, CompositionT>>
 getBranchHeads(IfInterface op) {
-  Block *thenBody = op.getThenBody();
-  Block *elseBody = op.getElseBody();
-  if (!thenBody || !elseBody || thenBody->empty() || elseBody->empty())
-    return std::nullopt;
-  auto thenHead = dyn_cast<CompositionT>(thenBody->front());
-  auto elseHead = dyn_cast<CompositionT>(elseBody->front());
+  auto thenHead = getSoleStatement<CompositionT>(op.getThenBody());
+  auto elseHead = getSoleStatement<CompositionT>(op.getElseBody());
   if (!thenHead || !elseHead)
     return std::nullopt;
   return std::make_pair(thenHead, elseHead);
