@@ -119,6 +119,22 @@ def shape_repeated_par(n):
     return component(['A'], block('par', *statements))
 
 
+def shape_zero_repeats(n):
+    """A sequence of n repetitions that run zero times, each enabling its own
+    group: all but one go, and the last keeps the component doing
+    something."""
+    names = names_of(n)
+    return component(names, block('seq', *(
+        'nexil.repeat 0 {\n' + enable(g) + '}\n' for g in names)))
+
+
+def shape_par_of_unary_par(n):
+    """A parallel block of n parallel blocks that each enable A: one is
+    flattened, and every other one refuses because A is then enabled
+    directly."""
+    return component(['A'], block('par', *[block('par', enable('A'))] * n))
+
+
 def shape_common_tail(n):
     """A conditional whose two sequences end in the same n enables: the
     whole tail moves after it."""
@@ -151,6 +167,8 @@ SHAPES = {
     'par-of-seqs': shape_par_of_seqs,
     'par-of-par': shape_par_of_par,
     'repeated-par': shape_repeated_par,
+    'zero-repeats': shape_zero_repeats,
+    'par-of-par-A': shape_par_of_unary_par,
     'deep': shape_deep,
     'common-tail': shape_common_tail,
     'deep-enables': shape_deep_enables,

@@ -514,12 +514,23 @@ static bool isZeroRepeat(Operation *op) {
   return false;
 }
 
+/// Whether `op` holds an enable or an invocation.
+static bool holdsActivity(Operation *op) {
+  return op
+      ->walk([](Operation *nested) {
+        return isa<EnableOp, InvokeOp>(nested) ? WalkResult::interrupt()
+                                               : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
 /// Erases a repetition that runs zero times with everything in its body and
 /// the groups that only its body named, together with every other such
 /// repetition of the component; but where their enables are all the
-/// component does, `op` alone goes if the component still does something
-/// without it, and otherwise nothing happens: the component would fail its
-/// verifier.
+/// component does, the last of them that holds an enable or invocation
+/// stays, so that the component still passes its verifier, and nothing
+/// happens when it is the only one. The one that stays is the one that
+/// erasing them one at a time leaves in program order.
 template <typename RepeatT>
 static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
   if (!isZeroRepeat(op))
@@ -528,9 +539,10 @@ static LogicalResult zeroRepeat(RepeatT op, PatternRewriter &rewriter) {
   SmallVector<Operation *> repeats = collectAcrossComponent(op, isZeroRepeat);
   ComponentOp component = design::getEnclosingComponent(op);
   if (component && !design::doesSomething(component, repeats)) {
-    if (repeats.size() == 1 || !design::doesSomething(component, {op}))
+    auto kept = llvm::find_if(llvm::reverse(repeats), holdsActivity);
+    if (repeats.size() == 1 || kept == llvm::reverse(repeats).end())
       return failure();
-    repeats.assign({op});
+    repeats.erase(std::next(kept).base());
   }
 
   Leftovers leftovers;

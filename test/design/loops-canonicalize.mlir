@@ -1,4 +1,5 @@
 // RUN: nexil-opt %s -canonicalize -split-input-file | nexil-opt -split-input-file | FileCheck %s
+// RUN: nexil-opt %s -split-input-file --pass-pipeline='builtin.module(canonicalize{top-down=false})' | nexil-opt -split-input-file | FileCheck %s
 
 // Empty loops go with the condition group and the cell that only they used;
 // a port condition leaves nothing more to erase.
@@ -256,5 +257,40 @@ nexil.component @NestedTableContent(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {re
       nexil.enable @A
     }
     nexil.repeat 0 { nexil.enable @B }
+  }
+}
+
+// -----
+
+// Where repetitions that run zero times are all the component does, the
+// last that enables something stays, so that the component still does
+// something; the others go with their groups, whatever the order of the
+// rewrites.
+// CHECK-LABEL: nexil.component @OnlyZeroRepeats
+// CHECK-NOT:     @A
+// CHECK:         nexil.group @B
+// CHECK-NOT:     @A
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.repeat 0 {
+// CHECK-NEXT:          nexil.enable @B
+// CHECK-NEXT:        }
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @OnlyZeroRepeats(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.repeat 0 { nexil.enable @A }
+      nexil.repeat 0 { nexil.enable @B }
+      nexil.repeat 0 { nexil.repeat 2 { nexil.seq { } } }
+    }
   }
 }
