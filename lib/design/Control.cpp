@@ -273,11 +273,13 @@ LogicalResult ControlOp::verifyRegions() {
 //===----------------------------------------------------------------------===//
 //
 // Nothing may be moved into a parallel block that enables a group already
-// enabled directly in it. Once a statement of a parallel block may be moved
-// into it, every statement of that block that may be is moved in the same
-// rewrite, in block order, so that the block's enables are gathered once
-// rather than once per statement; the result is that of moving them one by
-// one.
+// enabled directly in it. Whether a statement may be moved takes the
+// block's enables, so a pattern matched on a statement of a parallel block
+// acts for the whole block: the first statement of the block that the
+// pattern could move moves every statement of that block that may be, in
+// block order, and the others leave it to that one. The result is that of
+// moving them one by one, and a block of many statements that may not move
+// costs one gathering of its enables rather than one per statement.
 //
 //===----------------------------------------------------------------------===//
 
@@ -295,22 +297,16 @@ static llvm::DenseSet<StringAttr> getDirectEnables(Block &block) {
   return names;
 }
 
-/// Whether `block` enables the group `name` directly.
-static bool enablesDirectly(Block &block, StringAttr name) {
-  return llvm::any_of(block.getOps<EnableOp>(), [&](EnableOp enable) {
-    return getEnabledGroupName(enable) == name;
-  });
-}
-
-/// Whether a group enabled directly in `inner` is enabled directly in
-/// `outer` too.
-static bool sharesDirectEnable(Block &inner, Block &outer) {
-  llvm::DenseSet<StringAttr> names = getDirectEnables(inner);
-  if (names.empty())
-    return false;
-  return llvm::any_of(outer.getOps<EnableOp>(), [&](EnableOp enable) {
-    return names.contains(getEnabledGroupName(enable));
-  });
+/// Whether a statement before `op` in its block satisfies `speaksFor`: a
+/// statement that the pattern matched on `op` would consider too, and that
+/// therefore acts for the block. Each statement is looked at by the next
+/// such one only, so that all of them together look at the block once.
+static bool hasEarlierPeer(Operation *op,
+                           function_ref<bool(Operation *)> speaksFor) {
+  for (Operation *prev = op->getPrevNode(); prev; prev = prev->getPrevNode())
+    if (speaksFor(prev))
+      return true;
+  return false;
 }
 
 /// Adds to `names` the groups enabled directly in `inner`; fails, leaving
@@ -400,15 +396,18 @@ static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
     flattenInto(parent, rewriter);
     return success();
   } else {
+    if (hasEarlierPeer(op, [](Operation *prev) { return isa<OpTy>(prev); }))
+      return failure();
     // Where no group is enabled twice in the whole nest, every block goes
-    // into the outermost one, whichever the order of the rewrites.
-    if (enablesDistinctGroups(parent)) {
+    // into the outermost one, whichever the order of the rewrites. The
+    // outermost block alone asks, so that the nest is walked once.
+    if (parent == op->getParentOp() && enablesDistinctGroups(parent)) {
       flattenInto(parent, rewriter);
       return success();
     }
     parent = cast<OpTy>(op->getParentOp());
     Block *outer = design::getBodyBlock(parent);
-    if (!outer || sharesDirectEnable(*body, *outer))
+    if (!outer)
       return failure();
     llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
     bool changed = false;
@@ -456,10 +455,11 @@ static EnableOp getEventualUnaryEnable(Operation *op) {
 /// another composition operator, by that enable; inside a parallel block not
 /// where that block enables the group directly already.
 ///
-/// In a parallel block, every statement that would come to hold one enable
-/// alone is replaced at once, and so is a chain of operators that each hold
-/// one statement: the result is that of the one-by-one rewrites, without
-/// gathering the block's enables once per statement.
+/// In a parallel block, the first statement that would come to hold one
+/// enable alone replaces every such statement at once, and so a chain of
+/// operators that each hold one statement: the result is that of the
+/// one-by-one rewrites, without gathering the block's enables once per
+/// statement.
 template <typename OpTy>
 struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
   using OpRewritePattern<OpTy>::OpRewritePattern;
@@ -477,12 +477,14 @@ struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
       return success();
     }
 
-    EnableOp enable = getEventualUnaryEnable(op);
     Block *outer = design::getBodyBlock(parent);
-    if (!enable || !outer ||
-        enablesDirectly(*outer, getEnabledGroupName(enable)))
+    if (!outer || !getEventualUnaryEnable(op) ||
+        hasEarlierPeer(op, [](Operation *prev) {
+          return isCompositionOp(prev) && getEventualUnaryEnable(prev);
+        }))
       return failure();
     llvm::DenseSet<StringAttr> names = getDirectEnables(*outer);
+    bool changed = false;
     for (Operation &statement : llvm::make_early_inc_range(*outer)) {
       if (!isCompositionOp(&statement))
         continue;
@@ -490,8 +492,9 @@ struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
       if (!inner || !names.insert(getEnabledGroupName(inner)).second)
         continue;
       replaceByEnable(&statement, inner, rewriter);
+      changed = true;
     }
-    return success();
+    return success(changed);
   }
 };
 

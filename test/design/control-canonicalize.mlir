@@ -233,6 +233,55 @@ nexil.component @KeepNested(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) ->
   }
 }
 
+// In a parallel block whose first nested block or one-enable operator may
+// not move, because the block enables its group directly, the later ones
+// that may still do, in either order of the rewrites.
+// CHECK-LABEL: nexil.component @RefusedFirst
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.par {
+// CHECK-NEXT:        nexil.par {
+// CHECK-NEXT:          nexil.enable @A
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.seq {
+// CHECK-NEXT:          nexil.enable @B
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @A
+// CHECK-NEXT:        nexil.enable @C
+// CHECK-NEXT:        nexil.enable @D
+// CHECK-NEXT:        nexil.enable @B
+// CHECK-NEXT:        nexil.seq {
+// CHECK-NEXT:          nexil.enable @C
+// CHECK-NEXT:          nexil.enable @D
+// CHECK-NEXT:        }
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @RefusedFirst(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (%done: i1 {done}) {
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %go : i1
+    }
+    nexil.group @B {
+      nexil.group_done %go : i1
+    }
+    nexil.group @C {
+      nexil.group_done %go : i1
+    }
+    nexil.group @D {
+      nexil.group_done %go : i1
+    }
+  }
+  nexil.control {
+    nexil.par {
+      nexil.par { nexil.enable @A }
+      nexil.seq { nexil.seq { nexil.enable @B } }
+      nexil.enable @A
+      nexil.par { nexil.enable @C nexil.enable @D }
+      nexil.enable @B
+      nexil.seq { nexil.enable @C nexil.enable @D }
+    }
+  }
+}
+
 // emptyControl erases empty operators, nested or not; a program of one
 // empty sequence is left empty.
 // CHECK-LABEL: nexil.component @Empty
