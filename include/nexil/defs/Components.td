@@ -91,9 +91,10 @@ def ComponentOp : Nexil_ComponentOp<"component", [
     for it, and its dictionary holds its markers and other attributes
     (`portAttributes`), empty when none is written. The body is written
     without block arguments: the ports are its arguments, under their names.
-    The attribute dictionary follows the body; its entries replace those that
-    the signature gives, and the printer writes `portNames` there only for a
-    port whose name does not read back as an SSA name.
+    The attribute dictionary follows the body and holds the other attributes;
+    its entries replace what the signature gives (the printer writes
+    `portNames` there when a port name would not read back from its SSA
+    name).
 
     A component has typed input and output ports, a set of cells, one
     `nexil.wires` and one `nexil.control`. Its ports must carry the markers
