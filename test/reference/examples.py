@@ -3,7 +3,8 @@
 
 Every operation of the reference must carry at least one `mlir` example in
 its description. Every example must parse; one that holds a whole component
-or module must also verify and survive the round trips of check.py.
+or module must also verify and survive the round trips of check.py. The
+operations whose section has no `Syntax:` grammar are listed.
 """
 
 import argparse
@@ -20,12 +21,13 @@ import check  # noqa: E402
 
 HEADING = re.compile(r"^### `([^`]+)` \(")
 EXAMPLE = re.compile(r"^```mlir\n(.*?)^```$", re.S | re.M)
+SYNTAX = re.compile(r"^Syntax:\n\n```\noperation +::= ", re.M)
 WHOLE = re.compile(r"^\s*(module\b|nexil\.(comb_)?component\b|hw\.module)",
                    re.M)
 
 
-def examples_by_operation(text):
-    """Maps each operation of the reference to the examples of its section."""
+def sections_by_operation(text):
+    """Maps each operation of the reference to the text of its section."""
     sections = {}
     name = None
     lines = []
@@ -36,8 +38,7 @@ def examples_by_operation(text):
             sections[name] = lines
         elif name is not None:
             lines.append(line)
-    return {name: EXAMPLE.findall("".join(lines))
-            for name, lines in sections.items()}
+    return {name: "".join(lines) for name, lines in sections.items()}
 
 
 def check_example(opt, name, example):
@@ -62,7 +63,10 @@ def main():
     parser.add_argument("reference")
     args = parser.parse_args()
     with open(args.reference) as f:
-        sections = examples_by_operation(f.read())
+        texts = sections_by_operation(f.read())
+    sections = {name: EXAMPLE.findall(text) for name, text in texts.items()}
+    without_syntax = [name for name, text in texts.items()
+                      if not SYNTAX.search(text)]
     failures = [f"{name}: no example" for name, examples in sections.items()
                 if not examples]
     work = [(f"{name}#{index}", example)
@@ -75,6 +79,7 @@ def main():
     whole = sum(1 for _, example in work if WHOLE.search(example))
     for failure in failures:
         print(failure)
+    print("without syntax:", ", ".join(sorted(without_syntax)) or "none")
     print(f"{len(sections)} operations, {len(work)} examples, {whole} whole, "
           f"{len(failures)} failures")
     return 1 if failures or not sections else 0

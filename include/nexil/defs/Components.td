@@ -76,10 +76,31 @@ def ComponentOp : Nexil_ComponentOp<"component", [
     DeclareOpInterfaceMethods<RegionKindInterface>]> {
   let summary = "A component with wires and a control program";
   let description = [{
-    A component has typed input and output ports (the arguments of its body
-    block), a set of cells, one `nexil.wires` and one `nexil.control`. Its
-    ports must carry the markers "go", "done", "clk" and "reset", and it must
-    either drive something continuously or enable or invoke something.
+    Syntax:
+
+    ```
+    operation ::= `nexil.component` $sym_name `(` port-list `)` `->` `(` port-list `)`
+                  $body attr-dict
+    port-list ::= (port (`,` port)*)?
+    port      ::= value-id `:` type dictionary-attribute?
+    ```
+
+    The first list holds the input ports, the one after `->` the output
+    ports, each in the order written. A port's SSA name without `%` is its
+    name (`portNames`), its type is the type of the body argument that stands
+    for it, and its dictionary holds its markers and other attributes
+    (`portAttributes`), empty when none is written. The body is written
+    without block arguments: the ports are its arguments, under their names.
+    The attribute dictionary follows the body and holds the other attributes;
+    its entries replace what the signature gives (the printer writes
+    `portNames` there when a port name would not read back from its SSA
+    name).
+
+    A component has typed input and output ports, a set of cells, one
+    `nexil.wires` and one `nexil.control`. Its ports must carry the markers
+    "go", "done", "clk" and "reset", and it must either drive something
+    continuously or enable or invoke something. Ports without a marker, like
+    `%left` and `%out` here, carry no dictionary:
 
     ```mlir
     nexil.component @Adder(%left: i32, %go: i1 {go}, %clk: i1 {clk},
@@ -105,6 +126,18 @@ def ComponentOp : Nexil_ComponentOp<"component", [
 def CombComponentOp : Nexil_ComponentOp<"comb_component"> {
   let summary = "A combinational component";
   let description = [{
+    Syntax:
+
+    ```
+    operation ::= `nexil.comb_component` $sym_name `(` port-list `)` `->` `(` port-list `)`
+                  $body attr-dict
+    port-list ::= (port (`,` port)*)?
+    port      ::= value-id `:` type dictionary-attribute?
+    ```
+
+    The signature, body and attribute dictionary read as those of
+    `nexil.component`.
+
     A combinational component has ports, combinational cells and a wires
     region of continuous assignments only: no groups and no control. Its body
     is an SSA region, and its ports need no markers.
@@ -119,6 +152,15 @@ def CombComponentOp : Nexil_ComponentOp<"comb_component"> {
         nexil.assign %out = %add.out : i8
       }
     }
+    ```
+
+    A port may carry attributes of its own, and the component's attributes
+    follow its body:
+
+    ```mlir
+    nexil.comb_component @Pass(%in: i8 {note = "raw"}) -> (%out: i8) {
+      nexil.wires { nexil.assign %out = %in : i8 }
+    } {note = "a wire"}
     ```
   }];
 }

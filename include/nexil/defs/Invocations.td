@@ -22,12 +22,24 @@ def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "Invokes a cell";
   let description = [{
+    Syntax:
+
+    ```
+    operation  ::= `nexil.invoke` $callee (`[` ref-cell (`,` ref-cell)* `]`)?
+                   `(` (connection (`,` connection)*)? `)` attr-dict
+                   `->` `(` (type (`,` type)*)? `)`
+    ref-cell   ::= (bare-id | string-literal) `=` (bare-id | string-literal)
+    connection ::= value-use `=` value-use
+    ```
+
     Runs the cell named `callee` of the enclosing component until it is
     done. Each connection `ports[i] = inputs[i]` either feeds an input port
     of the cell from a value of the component or takes an output port of the
-    cell into a destination of the component. Cells of the component may be
-    passed by reference in brackets after the callee, as in
-    `nexil.invoke @sum[mem = m0](...)`.
+    cell into a destination of the component. The types after `->` are the
+    types of the connected values: type i is that of connection i, shared by
+    its port and its input, so there is one type per connection (a count that
+    differs is reported as "number of operands and types do not match").
+    Extra attributes stand before `->`.
 
     ```mlir
     nexil.component @Copy(%in: i32, %go: i1 {go}, %clk: i1 {clk},
@@ -37,6 +49,30 @@ def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike,
       nexil.wires {}
       nexil.control {
         nexil.invoke @r(%r.in = %in, %out = %r.out) -> (i32, i32)
+      }
+    }
+    ```
+
+    Cells of the component may be passed by reference in brackets after the
+    callee, each as a name, `=` and a cell written without `@`. An invocation
+    that passes cells by reference needs no connections; without them both
+    lists are empty:
+
+    ```mlir
+    nexil.component @Sum(%go: i1 {go}, %clk: i1 {clk},
+                         %reset: i1 {reset}) -> (%done: i1 {done}) {
+      nexil.wires { nexil.assign %done = %go : i1 }
+      nexil.control {}
+    }
+    nexil.component @Main(%go: i1 {go}, %clk: i1 {clk},
+                          %reset: i1 {reset}) -> (%done: i1 {done}) {
+      %m0.addr0, %m0.write_data, %m0.write_en, %m0.clk, %m0.read_data, %m0.done =
+          nexil.memory @m0 <[4] x 32> [2] : i2, i32, i1, i1, i32, i1
+      %sum.go, %sum.clk, %sum.reset, %sum.done =
+          nexil.instance @sum of @Sum : i1, i1, i1, i1
+      nexil.wires {}
+      nexil.control {
+        nexil.invoke @sum[mem = m0]() -> ()
       }
     }
     ```
