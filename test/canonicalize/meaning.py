@@ -667,7 +667,19 @@ FOCI = ["if seq only", "if seq beside", "if par only", "if par beside",
         "par", "spar"]
 
 
-def generate(seed, index, beside):
+# The matches that some program must lose to canonicalization: one per
+# pattern and kind of operator.
+REQUIRED = (["%s in %s" % (k, k) for k in COMPOSITIONS] +
+            ["par in par, a group enabled twice",
+             "spar in spar, a group enabled twice"] +
+            ["one enable in a " + k for k in COMPOSITIONS] +
+            ["empty " + k for k in COMPOSITIONS + ("if", "sif", "while")] +
+            ["repeat 0", "static_repeat 0", "repeat n {}",
+             "static_repeat n {}", "else doing nothing", "common tail seq",
+             "common par", "common tail sseq", "common spar"])
+
+
+def generate(seed, index, beside, depth=4):
     """Program `index` of `seed`: its control body, whether it holds a
     continuous assignment, and its executions."""
     rng = random.Random(seed * 1000003 + index)
@@ -676,7 +688,7 @@ def generate(seed, index, beside):
         focus = focus.replace("beside", "only")
     while True:
         gen = Generator(rng, beside)
-        body = gen.program(rng.randint(2, 4), focus)
+        body = gen.program(rng.randint(2, depth), focus)
         does_something = any(n[0] in ("en", "inv") for n in walk_body(body))
         assign = not does_something or rng.random() < 0.3
         length, count = bound(body)
@@ -700,13 +712,13 @@ ORDERS = [("top-down", ["-canonicalize"]),
            ["--pass-pipeline=builtin.module(canonicalize{top-down=false})"])]
 
 
-def check_batch(opt, seed, indices, beside):
+def check_batch(opt, seed, indices, beside, depth):
     """Failures and pattern counts of one batch of programs."""
     programs = {}
     parts = [LEAF]
     for index in indices:
         name = "P%d" % index
-        programs[name] = (index,) + generate(seed, index, beside)
+        programs[name] = (index,) + generate(seed, index, beside, depth)
         parts.append(print_component(name, programs[name][1],
                                      programs[name][2]))
     module = "\n".join(parts) + "\n"
@@ -758,7 +770,8 @@ def check_batch(opt, seed, indices, beside):
 
 def describe(seed, index, order, body, result, expected, got):
     lines = ["seed %d program %d: %s canonicalization changed the "
-             "executions" % (seed, index, order), "input control:"]
+             "executions (the component: meaning.py --seed %d --show %d)"
+             % (seed, index, order, seed, index), "input control:"]
     lines += print_control(body, 1)
     lines.append("output control:")
     lines += print_control(result, 1)
@@ -789,12 +802,16 @@ def main():
                         help="print program INDEX of the first seed and exit")
     parser.add_argument("--max-failures", type=int, default=5,
                         help="failures printed in full")
+    parser.add_argument("--depth", type=int, default=4,
+                        help="greatest nesting depth of a program")
+    parser.add_argument("--require-coverage", action="store_true",
+                        help="fail unless every pattern fired")
     args = parser.parse_args()
     seeds = args.seed or [1]
     beside = not args.no_beside
 
     if args.show is not None:
-        body, assign, _ = generate(seeds[0], args.show, beside)
+        body, assign, _ = generate(seeds[0], args.show, beside, args.depth)
         print(LEAF)
         print(print_component("P%d" % args.show, body, assign))
         return 0
@@ -808,7 +825,8 @@ def main():
         with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
             for f, p, c in pool.map(check_batch, [args.opt] * len(batches),
                                     [seed] * len(batches), batches,
-                                    [beside] * len(batches)):
+                                    [beside] * len(batches),
+                                    [args.depth] * len(batches)):
                 failures += f
                 for k, v in p.items():
                     fired[k] = fired.get(k, 0) + v
@@ -829,6 +847,11 @@ def main():
     if len(seeds) > 1:
         print("all seeds: fired: " + ", ".join(
             "%s: %d" % kv for kv in sorted(total_fired.items())))
+    if args.require_coverage:
+        missing = [p for p in REQUIRED if not total_fired.get(p)]
+        if missing:
+            print("patterns that never fired: " + ", ".join(missing))
+            total_failures += len(missing)
     print("%d programs checked in %.1f s, %d failures"
           % (args.count * len(seeds), time.time() - start, total_failures))
     return 1 if total_failures else 0
