@@ -37,7 +37,6 @@ PLAIN = ["A", "B", "C", "D", "E"]
 STATIC = ["S", "T", "U"]
 CELLS = ["r0", "r1", "sub"]
 COMPOSITIONS = ("seq", "par", "sseq", "spar")
-STATIC_KINDS = ("sseq", "spar", "sif", "srep")
 
 # A node is a tuple: ("en", group), ("inv", cell), (kind, children) for a
 # composition operator, ("if"/"sif", condition, then, else-or-None),
@@ -256,7 +255,7 @@ class Generator:
 
     def unique_enables(self, kind, children):
         """Keeps a parallel block from enabling a group twice directly: a
-        repeated enable goes into a sequence of its own."""
+        repeated enable goes into a composition operator of its own."""
         wrapper = "sseq" if kind == "spar" else self.rng.choice(["seq", "par"])
         seen, result = set(), []
         for child in children:
@@ -271,7 +270,9 @@ class Generator:
         """A body that is not a composition operator: nothing, one enable,
         or at most one control-flow operation with invocations beside it."""
         roll = self.rng.random()
+        shapes = ["after", "after", "before", "both"]
         if flow is None:
+            shapes.append("invocations")
             if roll < 0.12:
                 return ()
             if roll < 0.18:
@@ -281,11 +282,10 @@ class Generator:
             if roll < 0.3:
                 return (self.enable(static),)
             flow = self.control_flow(depth - 1, static)
-        if shape is None:
-            if static or not self.beside or self.chance(0.4):
-                return (flow,)
-            shape = self.rng.choice(["after", "after", "before", "both",
-                                     "inv"])
+        if static or not self.beside:
+            shape = "only"
+        elif shape is None:
+            shape = "only" if self.chance(0.4) else self.rng.choice(shapes)
         if shape == "only":
             return (flow,)
         if shape == "after":
@@ -342,10 +342,26 @@ class Generator:
             heads.append((kind, tuple(children)))
         return heads
 
+    def emptied(self):
+        """A statement that goes whole, or a conditional whose else branch
+        does."""
+        kind = self.rng.choice(["rep", "srep", "if", "sif", "while"])
+        if kind in ("rep", "srep"):
+            return (kind, self.rng.randint(1, 3), ())
+        if kind == "while":
+            return (kind, self.condition(False), ())
+        static = kind == "sif"
+        nothing = self.rng.choice(["sseq", "spar"] if static else
+                                  list(COMPOSITIONS))
+        return (kind, self.condition(static), (self.enable(static),),
+                ((nothing, ()),))
+
     def focused(self, focus, depth):
         """A statement that the pattern named by `focus` matches."""
         if focus in ("par", "spar"):
             return self.composition(focus, depth, repeated=True)
+        if focus == "empties":
+            return ("seq", tuple(self.emptied() for _ in range(3)))
         kind, heads, shape = focus.split()
         if shape == "any":
             shape = None
@@ -664,7 +680,7 @@ def features(body):
 # shape of the statements beside a conditional's branches, shows up.
 FOCI = ["if seq only", "if seq beside", "if par only", "if par beside",
         "if seq any", "if par any", "sif sseq only", "sif spar only",
-        "par", "spar"]
+        "par", "spar", "empties"]
 
 
 # The matches that some program must lose to canonicalization: one per
