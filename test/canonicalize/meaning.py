@@ -334,6 +334,9 @@ class Generator:
                 if self.chance(0.3):
                     # The tail through a nested sequence.
                     tail = [tail[0], (kind, tuple(tail[1:]))]
+                if self.chance(0.2):
+                    # Something after the tail, which must stay last.
+                    tail.append(self.leaf(kind == "sseq"))
                 children = own + tail
             else:
                 children = own + list(common)
