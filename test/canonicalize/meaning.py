@@ -12,12 +12,14 @@ parallel block interleaves them, a conditional takes either branch, a loop
 runs its body 0, 1 or 2 times, a repetition its count of times.
 
   meaning.py --opt nexil-opt --seed 1 --count 360
-  meaning.py --opt nexil-opt --seed 7 --count 2000 --show 1234
-  meaning.py --opt nexil-opt --seed 1 --no-beside   # no invocation beside
-                                                   # a control-flow operation
+  meaning.py --opt nexil-opt --seed 3 --seed 4 --count 2000 --depth 6
+  meaning.py --opt nexil-opt --seed 7 --show 123     # program 123 of seed 7
+  meaning.py --opt nexil-opt --seed 1 --no-beside    # no invocation beside
+                                                     # a control-flow operation
 
-Prints one line per seed with the counts of the patterns that fired and the
-number of failures; exits 1 on any failure.
+Prints per seed how many programs lost each pattern's match to
+canonicalization (the pattern fired) and the failures; exits 1 on any
+failure, and with --require-coverage also when some pattern never fired.
 """
 
 import argparse
@@ -759,7 +761,7 @@ def check_batch(opt, seed, indices, beside, depth):
             continue
         try:
             outputs = parse_controls(out)
-        except ParseError as e:
+        except (ParseError, IndexError, ValueError) as e:
             failures.append("seed %d: %s output not understood: %s"
                             % (seed, order, e))
             continue
