@@ -370,6 +370,19 @@ static CompositionT wrapIn(Operation *op, PatternRewriter &rewriter) {
   return wrapper;
 }
 
+/// Whether `a` and `b` are the same enable but for their locations, so that
+/// one can stand for both without losing an attribute of either.
+static bool isSameEnable(EnableOp a, EnableOp b) {
+  return OperationEquivalence::isEquivalentTo(
+      a, b, OperationEquivalence::IgnoreLocations);
+}
+
+/// A copy of `enable` at `loc`, at the rewriter's insertion point.
+static void hoistEnable(EnableOp enable, Location loc,
+                        PatternRewriter &rewriter) {
+  rewriter.clone(*enable)->setLoc(loc);
+}
+
 /// Hoists the groups that the parallel blocks heading both branches enable
 /// out of the conditional, into a parallel block beside it.
 template <typename IfT, typename ParT>
@@ -383,53 +396,61 @@ static LogicalResult commonTailPatternWithPar(IfT op,
   llvm::MapVector<StringAttr, EnableOp> elseEnables =
       getAllEnableOpsInImmediateBody(heads->second);
 
-  SmallVector<StringAttr> common;
+  SmallVector<std::pair<EnableOp, EnableOp>> common;
   for (auto [name, thenEnable] : thenEnables) {
     auto elseEnable = elseEnables.find(name);
-    if (elseEnable == elseEnables.end())
-      continue;
-    common.push_back(name);
-    rewriter.eraseOp(thenEnable);
-    rewriter.eraseOp(elseEnable->second);
+    if (elseEnable != elseEnables.end() &&
+        isSameEnable(thenEnable, elseEnable->second))
+      common.push_back({thenEnable, elseEnable->second});
   }
   if (common.empty())
     return failure();
 
   ParT par = wrapIn<ParT>(op, rewriter);
-  for (StringAttr name : common)
-    EnableOp::create(rewriter, par.getLoc(), FlatSymbolRefAttr::get(name),
-                     ArrayAttr());
+  for (auto [thenEnable, elseEnable] : common) {
+    hoistEnable(thenEnable, par.getLoc(), rewriter);
+    rewriter.eraseOp(thenEnable);
+    rewriter.eraseOp(elseEnable);
+  }
   return success();
 }
 
-/// The enables that end `seq`, last first, the way `getLastEnableOp` finds
-/// them when each is erased in turn: through the sequences that end it,
-/// past those that are or become empty, up to the first statement of
-/// another kind.
-template <typename SeqT>
-static SmallVector<EnableOp> getTrailingEnables(SeqT seq) {
-  SmallVector<EnableOp> enables;
-  SmallVector<Operation *> pending;
-  if (Block *body = design::getBodyBlock(seq); body && !body->empty())
-    pending.push_back(&body->back());
-  while (!pending.empty()) {
-    Operation *current = pending.pop_back_val();
-    if (!current)
-      continue;
-    if (auto enable = dyn_cast<EnableOp>(current)) {
-      enables.push_back(enable);
+/// The enables that end a sequence, last first, the way `getLastEnableOp`
+/// finds them when each is erased in turn: through the sequences that end
+/// it, past those that are or become empty, up to the first statement of
+/// another kind. Read one at a time, so that comparing two tails costs what
+/// they share.
+class TrailingEnables {
+public:
+  explicit TrailingEnables(Operation *seq) { pushLast(seq); }
+
+  /// The next enable of the tail; null past its end.
+  EnableOp next() {
+    while (!pending.empty()) {
+      Operation *current = pending.pop_back_val();
+      if (!current)
+        continue;
+      if (auto enable = dyn_cast<EnableOp>(current)) {
+        pending.push_back(current->getPrevNode());
+        return enable;
+      }
+      if (!isa<SeqOp, StaticSeqOp>(current))
+        break;
       pending.push_back(current->getPrevNode());
-      continue;
+      pushLast(current);
     }
-    if (!isa<SeqOp, StaticSeqOp>(current))
-      break;
-    pending.push_back(current->getPrevNode());
-    Block *body = design::getBodyBlock(current);
-    if (body && !body->empty())
+    pending.clear();
+    return {};
+  }
+
+private:
+  void pushLast(Operation *seq) {
+    if (Block *body = design::getBodyBlock(seq); body && !body->empty())
       pending.push_back(&body->back());
   }
-  return enables;
-}
+
+  SmallVector<Operation *> pending;
+};
 
 /// Moves the enables that end the sequences heading both branches, as far
 /// as they enable the same groups in both, after the conditional: into the
@@ -442,12 +463,17 @@ static LogicalResult commonTailPatternWithSeq(IfT op,
   auto heads = getBranchHeads<SeqT>(op);
   if (!heads)
     return failure();
-  SmallVector<EnableOp> thenTail = getTrailingEnables(heads->first);
-  SmallVector<EnableOp> elseTail = getTrailingEnables(heads->second);
-  size_t common = 0;
-  while (common < thenTail.size() && common < elseTail.size() &&
-         thenTail[common].getGroupName() == elseTail[common].getGroupName())
-    ++common;
+  TrailingEnables thenEnables(heads->first), elseEnables(heads->second);
+  SmallVector<EnableOp> thenTail, elseTail;
+  while (true) {
+    EnableOp thenEnable = thenEnables.next();
+    EnableOp elseEnable = elseEnables.next();
+    if (!thenEnable || !elseEnable || !isSameEnable(thenEnable, elseEnable))
+      break;
+    thenTail.push_back(thenEnable);
+    elseTail.push_back(elseEnable);
+  }
+  size_t common = thenTail.size();
   if (common == 0)
     return failure();
 
@@ -456,10 +482,7 @@ static LogicalResult commonTailPatternWithSeq(IfT op,
   else
     wrapIn<SeqT>(op, rewriter);
   for (size_t i = common; i-- > 0;) {
-    EnableOp::create(
-        rewriter, op.getLoc(),
-        FlatSymbolRefAttr::get(thenTail[i].getGroupNameAttr().getAttr()),
-        ArrayAttr());
+    hoistEnable(thenTail[i], op.getLoc(), rewriter);
     rewriter.eraseOp(thenTail[i]);
     rewriter.eraseOp(elseTail[i]);
   }

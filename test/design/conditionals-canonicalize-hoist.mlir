@@ -278,3 +278,71 @@ nexil.component @HoistBeforeInvoke(%in: i32, %go: i1 {go}, %clk: i1 {clk}, %rese
     }
   }
 }
+
+// -----
+
+// A hoisted enable keeps what both branches' enables hold; enables of one
+// group that differ in an attribute are not the same statement, and stay.
+// CHECK-LABEL: nexil.component @HoistKeepsAttributes
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.par {
+// CHECK-NEXT:          nexil.if %c {
+// CHECK-NEXT:            nexil.par {
+// CHECK-NEXT:              nexil.enable @B {compiledGroups = [@A]}
+// CHECK-NEXT:            }
+// CHECK-NEXT:          } else {
+// CHECK-NEXT:            nexil.par {
+// CHECK-NEXT:              nexil.enable @B
+// CHECK-NEXT:            }
+// CHECK-NEXT:          }
+// CHECK-NEXT:          nexil.enable @A {compiledGroups = [@B], note = "kept"}
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @X
+// CHECK-NEXT:            nexil.enable @A {note = "then"}
+// CHECK-NEXT:          }
+// CHECK-NEXT:        } else {
+// CHECK-NEXT:          nexil.seq {
+// CHECK-NEXT:            nexil.enable @B
+// CHECK-NEXT:            nexil.enable @A
+// CHECK-NEXT:          }
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.enable @X {note = "both"}
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @HoistKeepsAttributes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.group @A {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @B {
+      nexil.group_done %r.done : i1
+    }
+    nexil.group @X {
+      nexil.group_done %r.done : i1
+    }
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.if %c {
+        nexil.par {
+          nexil.enable @A {compiledGroups = [@B], note = "kept"}
+          nexil.enable @B {compiledGroups = [@A]}
+        }
+      } else {
+        nexil.par {
+          nexil.enable @B
+          nexil.enable @A {compiledGroups = [@B], note = "kept"}
+        }
+      }
+      nexil.if %c {
+        nexil.seq { nexil.enable @X nexil.enable @A {note = "then"} nexil.enable @X {note = "both"} }
+      } else {
+        nexil.seq { nexil.enable @B nexil.enable @A nexil.enable @X {note = "both"} }
+      }
+    }
+  }
+}
