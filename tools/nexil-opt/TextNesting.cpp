@@ -88,13 +88,26 @@ struct Reading {
 };
 
 /// Beyond this many readings at once the scan stops telling them apart.
-constexpr size_t kMaxReadings = 64;
+constexpr size_t kMaxReadings = 8;
 
 bool isOpener(char c) { return c == '{' || c == '(' || c == '[' || c == '<'; }
 bool isCloser(char c) { return c == '}' || c == ')' || c == ']' || c == '>'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isWordChar(char c) {
   return llvm::isAlnum(c) || c == '$' || c == '.' || c == '_' || c == '-';
+}
+
+/// Whether `c` can change a reading that is not inside an identifier, an
+/// escape or a two-character token.
+bool isSpecial(char c) {
+  switch (c) {
+  case '{': case '(': case '[': case '<': case '}': case ')': case ']':
+  case '>': case '"': case '\\': case '/': case '-': case '!': case '#':
+  case '\n': case '\r': case '\v': case '\f': case '\0':
+    return true;
+  default:
+    return false;
+  }
 }
 
 /// Reads `c`, followed by `next` (NUL at the end of the buffer); a body
@@ -211,15 +224,26 @@ void step(Reading &r, char c, char next, llvm::SmallVectorImpl<Reading> &forks,
 size_t getChunkNestingDepth(StringRef chunk) {
   llvm::SmallVector<Reading, 4> readings(1), forks;
   size_t deepest = 0;
+  // Whether every reading passes over characters that are not special.
+  bool quiet = true;
   for (size_t i = 0, e = chunk.size(); i < e; ++i) {
-    char c = chunk[i], next = i + 1 < e ? chunk[i + 1] : '\0';
-    for (Reading &r : readings)
+    char c = chunk[i];
+    if (quiet && !isSpecial(c))
+      continue;
+    char next = i + 1 < e ? chunk[i + 1] : '\0';
+    // Readings that keep their modes keep their differences.
+    bool modeChanged = false;
+    for (Reading &r : readings) {
+      Reading::Mode mode = r.mode;
       step(r, c, next, forks, deepest);
+      modeChanged |= r.mode != mode;
+    }
     if (!forks.empty()) {
       readings.append(forks.begin(), forks.end());
       forks.clear();
+      modeChanged = true;
     }
-    for (size_t a = 0; a + 1 < readings.size(); ++a)
+    for (size_t a = 0; modeChanged && a + 1 < readings.size(); ++a)
       for (size_t b = readings.size() - 1; b > a; --b)
         if (readings[a].sameStateAs(readings[b])) {
           readings[a].depth = std::max(readings[a].depth, readings[b].depth);
@@ -234,6 +258,9 @@ size_t getChunkNestingDepth(StringRef chunk) {
       depth += llvm::count_if(chunk.drop_front(i + 1), isOpener);
       return std::max(deepest, depth);
     }
+    quiet = llvm::all_of(readings, [](const Reading &r) {
+      return r.ident == Reading::NoIdent && !r.escape && !r.skip;
+    });
   }
   return deepest;
 }
