@@ -330,6 +330,13 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   auto [inputFilename, outputFilename] =
       registerAndParseCLIOptions(argc, argv, toolName, registry);
   MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
+#if !defined(__GLIBC__)
+  // Worker threads would run on the default stack.
+  if (llvm::cl::Option *option =
+          llvm::cl::getRegisteredOptions().lookup("mlir-disable-threading"))
+    if (!option->getNumOccurrences())
+      option->addOccurrence(0, "mlir-disable-threading", "true");
+#endif
   if (config.shouldShowDialects() || config.shouldListPasses())
     return MlirOptMain(argc, argv, inputFilename, outputFilename, registry);
 
@@ -408,7 +415,7 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
 
 /// Runs `fn` on the large stack, and gives MLIR's worker threads, created
 /// later with the default attributes, the same where the C library lets the
-/// default be set; elsewhere MLIR runs on the one thread.
+/// default be set; elsewhere `runDriver` keeps MLIR on the one thread.
 static int runOnLargeStack(llvm::function_ref<int()> fn) {
 #if defined(__GLIBC__)
   pthread_attr_t attr;
@@ -417,11 +424,6 @@ static int runOnLargeStack(llvm::function_ref<int()> fn) {
       pthread_setattr_default_np(&attr);
     pthread_attr_destroy(&attr);
   }
-#else
-  if (llvm::cl::Option *option =
-          llvm::cl::getRegisteredOptions().lookup("mlir-disable-threading"))
-    if (!option->getNumOccurrences())
-      option->addOccurrence(0, "mlir-disable-threading", "true");
 #endif
   int result = EXIT_FAILURE;
   llvm::runOnNewStack(kStackSize, [&] { result = fn(); });
