@@ -1,8 +1,9 @@
 // Every mode of the driver either finishes deep input in about linear time or
 // refuses it. Where MLIR destroys the IR itself, in time quadratic in its
 // depth (split input, checked diagnostics, a round-trip check, reproducers,
-// a dumped pipeline), the driver accepts 8,192 levels; 32,768 are refused
-// with the depth message and exit code 1.
+// a dumped pipeline), the driver accepts 8,192 levels, 4,096 with a
+// round-trip check; 32,768 are refused with the depth message and exit
+// code 1.
 
 // RUN: python3 %S/deep.py 32768 chain > %t.deep.mlir
 // RUN: { nexil-opt %t.deep.mlir -split-input-file -o /dev/null; \
@@ -13,7 +14,7 @@
 // RUN:   -o /dev/null; echo "exit code $?"; } 2>&1 \
 // RUN:   | FileCheck %s --check-prefix=TORN
 // RUN: { nexil-opt %t.deep.mlir -verify-roundtrip -o /dev/null; \
-// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=TORN
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=ROUNDTRIP
 // RUN: { nexil-opt %t.deep.mlir -mlir-generate-reproducer=%t.r.mlir \
 // RUN:   -o /dev/null; echo "exit code $?"; } 2>&1 \
 // RUN:   | FileCheck %s --check-prefix=TORN
@@ -24,6 +25,8 @@
 // RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=TORN
 // TORN: input nests 32770 levels deep, deeper than the 8192 levels this driver accepts in this mode
 // TORN-NEXT: exit code 1
+// ROUNDTRIP: input nests 32770 levels deep, deeper than the 4096 levels this driver accepts in this mode
+// ROUNDTRIP-NEXT: exit code 1
 
 // Within that limit the modes give what the plain run gives.
 // RUN: python3 %S/deep.py 4096 > %t.mlir

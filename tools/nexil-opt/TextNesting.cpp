@@ -23,6 +23,7 @@
 #include "llvm/ADT/StringExtras.h"
 
 #include <algorithm>
+#include <array>
 
 using llvm::StringRef;
 
@@ -97,18 +98,15 @@ bool isWordChar(char c) {
   return llvm::isAlnum(c) || c == '$' || c == '.' || c == '_' || c == '-';
 }
 
-/// Whether `c` can change a reading that is not inside an identifier, an
-/// escape or a two-character token.
-bool isSpecial(char c) {
-  switch (c) {
-  case '{': case '(': case '[': case '<': case '}': case ')': case ']':
-  case '>': case '"': case '\\': case '/': case '-': case '!': case '#':
-  case '\n': case '\r': case '\v': case '\f': case '\0':
-    return true;
-  default:
-    return false;
-  }
-}
+/// The characters that can change a reading that is not inside an
+/// identifier, an escape or a two-character token.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> table{};
+  for (const char *c = "{([<})]>\"\\/-!#\n\r\v\f"; *c; ++c)
+    table[static_cast<unsigned char>(*c)] = true;
+  table[0] = true;
+  return table;
+}();
 
 /// Reads `c`, followed by `next` (NUL at the end of the buffer); a body
 /// reading forked off goes to `forks`.
@@ -228,7 +226,7 @@ size_t getChunkNestingDepth(StringRef chunk) {
   bool quiet = true;
   for (size_t i = 0, e = chunk.size(); i < e; ++i) {
     char c = chunk[i];
-    if (quiet && !isSpecial(c))
+    if (quiet && !kSpecial[static_cast<unsigned char>(c)])
       continue;
     char next = i + 1 < e ? chunk[i + 1] : '\0';
     // Readings that keep their modes keep their differences.

@@ -65,8 +65,10 @@ static constexpr size_t kDeepOutputDepth = 4096;
 
 /// The deepest nesting accepted where MLIR destroys the IR itself, in time
 /// quadratic in its depth: with a split input, checked diagnostics, a
-/// round-trip check, a reproducer or a dumped pipeline.
+/// reproducer or a dumped pipeline; a round-trip check, which builds and
+/// destroys two copies more, accepts half as deep.
 static constexpr size_t kTornDownDepth = 8192;
+static constexpr size_t kRoundTripDepth = kTornDownDepth / 2;
 
 /// The deepest nesting of brackets MLIR's parser meets in any of the chunks
 /// `-split-input-file` cuts `text` into at `splitMarker`.
@@ -310,8 +312,8 @@ static bool exposesPipeline(const MlirOptMainConfig &config) {
 /// to one output, unchecked, and the pipeline stays the user's.
 static bool mayWriteOutputItself(const MlirOptMainConfig &config) {
   return config.inputSplitMarker().empty() &&
-         !config.shouldVerifyDiagnostics() &&
-         !config.shouldVerifyRoundtrip() && !exposesPipeline(config) &&
+         !config.shouldVerifyDiagnostics() && !config.shouldVerifyRoundtrip() &&
+         !exposesPipeline(config) &&
          (config.shouldEmitBytecode() || !config.bytecodeVersionToEmit());
 }
 
@@ -363,13 +365,13 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   bool bytecode = isBytecode(input->getMemBufferRef());
   bool checkAfterReading = bytecode && measuresDepthAfterReading(config);
   if (!checkAfterReading) {
-    state.depth = bytecode ? getBytecodeNestingDepth(*input, registry)
-                           : getTextNestingDepth(input->getBuffer(),
-                                                 splitMarker);
-    if (failed(checkNestingDepth(state.depth, state.inputName,
-                                 mayWriteOutputItself(config)
-                                     ? kMaxNestingDepth
-                                     : kTornDownDepth)))
+    state.depth = bytecode
+                      ? getBytecodeNestingDepth(*input, registry)
+                      : getTextNestingDepth(input->getBuffer(), splitMarker);
+    size_t limit = mayWriteOutputItself(config)     ? kMaxNestingDepth
+                   : config.shouldVerifyRoundtrip() ? kRoundTripDepth
+                                                    : kTornDownDepth;
+    if (failed(checkNestingDepth(state.depth, state.inputName, limit)))
       return failure();
   }
   std::unique_ptr<llvm::ToolOutputFile> output =
@@ -379,9 +381,8 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     return failure();
   }
 
-  bool writeItself =
-      mayWriteOutputItself(config) &&
-      (checkAfterReading || state.depth >= kDeepOutputDepth);
+  bool writeItself = mayWriteOutputItself(config) &&
+                     (checkAfterReading || state.depth >= kDeepOutputDepth);
   // A reproducer's pipeline comes before the one set up here, so the input
   // is verified while read then.
   bool checkInPipeline =
