@@ -63,6 +63,7 @@ cases = {
     'split-unterminated-string': lambda: (b'"u.op"() {a = "open\n// -----\n' +
                                           ops(b'\n') + b'// "\n'),
     'split-in-string': lambda: b'"u.op"() {a = "// ----- ' + modules(),
+    'split-same-line': lambda: b'"u.op"() : () -> ()\n// ----- ' + modules(),
 }
 
 out.write(cases[case]())
