@@ -10,6 +10,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "TextNesting.h"
+
 #include "nexil/NexilDialect.h"
 #include "orvex/comb/Comb.h"
 #include "orvex/fsm/FSM.h"
@@ -31,11 +33,13 @@
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Process.h"
+#include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/ToolOutputFile.h"
 #include "llvm/Support/raw_ostream.h"
-#include "llvm/Support/thread.h"
 
+#if defined(__GLIBC__)
 #include <pthread.h>
+#endif
 
 using namespace mlir;
 
@@ -59,42 +63,19 @@ static constexpr size_t kMaxNestingDepth = 1 << 18;
 /// it before its operations go.
 static constexpr size_t kDeepOutputDepth = 4096;
 
-/// The deepest nesting of "{", "(", "[" and "<" in `text`, outside string
-/// literals and comments; "->" closes nothing.
-static size_t getTextNestingDepth(StringRef text) {
-  size_t depth = 0, deepest = 0;
-  for (size_t i = 0, e = text.size(); i < e; ++i) {
-    switch (text[i]) {
-    case '"':
-      for (++i; i < e && text[i] != '"'; ++i)
-        if (text[i] == '\\')
-          ++i;
-      break;
-    case '/':
-      if (i + 1 < e && text[i + 1] == '/')
-        i = std::min(text.find('\n', i), e);
-      break;
-    case '-':
-      if (i + 1 < e && text[i + 1] == '>')
-        ++i;
-      break;
-    case '{':
-    case '(':
-    case '[':
-    case '<':
-      deepest = std::max(deepest, ++depth);
-      break;
-    case '}':
-    case ')':
-    case ']':
-    case '>':
-      if (depth)
-        --depth;
-      break;
-    default:
-      break;
-    }
-  }
+/// The deepest nesting accepted where MLIR destroys the IR itself, in time
+/// quadratic in its depth: with a split input, checked diagnostics, a
+/// reproducer or a dumped pipeline; a round-trip check, which builds and
+/// destroys two copies more, accepts half as deep.
+static constexpr size_t kTornDownDepth = 8192;
+static constexpr size_t kRoundTripDepth = kTornDownDepth / 2;
+
+/// The deepest nesting of brackets MLIR's parser meets in any of the chunks
+/// `-split-input-file` cuts `text` into at `splitMarker`.
+static size_t getTextNestingDepth(StringRef text, StringRef splitMarker) {
+  size_t deepest = 0;
+  for (StringRef chunk : nexil_opt::splitAtMarker(text, splitMarker))
+    deepest = std::max(deepest, nexil_opt::getChunkNestingDepth(chunk));
   return deepest;
 }
 
@@ -177,14 +158,17 @@ static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
   return depth;
 }
 
-/// Fails with a message when `depth` is deeper than the driver's stack
-/// holds.
-static LogicalResult checkNestingDepth(size_t depth, StringRef inputName) {
-  if (depth <= kMaxNestingDepth)
+/// Fails with a message when `depth` is deeper than `limit`.
+static LogicalResult checkNestingDepth(size_t depth, StringRef inputName,
+                                       size_t limit = kMaxNestingDepth) {
+  if (depth <= limit)
     return success();
   llvm::errs() << inputName << ": input nests " << depth
-               << " levels deep, deeper than the " << kMaxNestingDepth
-               << " levels this driver accepts\n";
+               << " levels deep, deeper than the " << limit
+               << " levels this driver accepts";
+  if (limit != kMaxNestingDepth)
+    llvm::errs() << " in this mode";
+  llvm::errs() << "\n";
   return failure();
 }
 
@@ -200,19 +184,22 @@ struct DriverState {
 /// Measures the nesting depth of bytecode input that MlirOptMain read
 /// without verifying it, then verifies it as MlirOptMain would have. MLIR's
 /// bytecode reader keeps its own stack of regions, so the depth can be
-/// measured on what it built instead of on a scratch reading first.
+/// measured on what it built instead of on a scratch reading first. Deep
+/// text, measured before parsing, is verified here too: where verification
+/// fails MLIR's parser would destroy the IR itself.
 struct CheckDepthAndVerifyPass
     : public PassWrapper<CheckDepthAndVerifyPass, OperationPass<>> {
   MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(CheckDepthAndVerifyPass)
 
-  CheckDepthAndVerifyPass(DriverState &state, bool verify)
-      : state(state), verify(verify) {}
+  CheckDepthAndVerifyPass(DriverState &state, bool measure, bool verify)
+      : state(state), measure(measure), verify(verify) {}
   StringRef getArgument() const final { return "nexil-check-depth"; }
   StringRef getName() const final { return "CheckDepthAndVerify"; }
 
   void runOnOperation() override {
     Operation *root = getOperation();
-    state.depth = getNestingDepthBelow(root);
+    if (measure)
+      state.depth = getNestingDepthBelow(root);
     if (failed(checkNestingDepth(state.depth, state.inputName))) {
       eraseBody(root);
       return signalPassFailure();
@@ -226,6 +213,7 @@ struct CheckDepthAndVerifyPass
   }
 
   DriverState &state;
+  bool measure;
   bool verify;
 };
 
@@ -269,6 +257,20 @@ struct WriteAndErasePass
   DriverState &state;
 };
 
+/// Erases what the top-level operation holds without recursion once a pass
+/// on it failed, so that MLIR destroys a shallow operation. Nested pipelines
+/// report to their parent pass only after all their work is done.
+struct EraseOnFailure : public PassInstrumentation {
+  explicit EraseOnFailure(const DriverState &state) : state(state) {}
+
+  void runAfterPassFailed(Pass *, Operation *op) override {
+    if (!op->getParentOp() && state.depth >= kDeepOutputDepth)
+      eraseBody(op);
+  }
+
+  const DriverState &state;
+};
+
 /// Forwards to another stream, and drops what MlirOptMain writes once
 /// `WriteAndErasePass` wrote the output.
 class OutputStream : public raw_ostream {
@@ -291,11 +293,27 @@ private:
 };
 } // namespace
 
+/// Whether a command-line option of MLIR's that no header declares was
+/// given.
+static bool isOptionGiven(StringRef name) {
+  llvm::cl::Option *option = llvm::cl::getRegisteredOptions().lookup(name);
+  return option && option->getNumOccurrences();
+}
+
+/// Whether the user may see the pipeline that runs, to replay it: in a
+/// reproducer, or dumped. The driver's own passes stay out of it.
+static bool exposesPipeline(const MlirOptMainConfig &config) {
+  return !config.getReproducerFilename().empty() ||
+         config.shouldDumpPassPipeline() ||
+         isOptionGiven("mlir-pass-pipeline-crash-reproducer");
+}
+
 /// Whether `WriteAndErasePass` may write the output: where one result goes
-/// to one output, unchecked.
+/// to one output, unchecked, and the pipeline stays the user's.
 static bool mayWriteOutputItself(const MlirOptMainConfig &config) {
   return config.inputSplitMarker().empty() &&
-         !config.shouldVerifyDiagnostics() &&
+         !config.shouldVerifyDiagnostics() && !config.shouldVerifyRoundtrip() &&
+         !exposesPipeline(config) &&
          (config.shouldEmitBytecode() || !config.bytecodeVersionToEmit());
 }
 
@@ -304,10 +322,7 @@ static bool mayWriteOutputItself(const MlirOptMainConfig &config) {
 /// pipeline walks it and the diagnostics are not checked. (A verifier error
 /// then lacks the note on the bytecode's producer that MLIR's reader adds.)
 static bool measuresDepthAfterReading(const MlirOptMainConfig &config) {
-  return config.inputSplitMarker().empty() &&
-         !config.shouldVerifyDiagnostics() &&
-         !config.shouldVerifyRoundtrip() && !config.shouldRunReproducer() &&
-         config.getReproducerFilename().empty();
+  return mayWriteOutputItself(config) && !config.shouldRunReproducer();
 }
 
 /// MlirOptMain on the input file, with its nesting depth checked before any
@@ -317,6 +332,13 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   auto [inputFilename, outputFilename] =
       registerAndParseCLIOptions(argc, argv, toolName, registry);
   MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
+#if !defined(__GLIBC__)
+  // Worker threads would run on the default stack.
+  if (llvm::cl::Option *option =
+          llvm::cl::getRegisteredOptions().lookup("mlir-disable-threading"))
+    if (!option->getNumOccurrences())
+      option->addOccurrence(0, "mlir-disable-threading", "true");
+#endif
   if (config.shouldShowDialects() || config.shouldListPasses())
     return MlirOptMain(argc, argv, inputFilename, outputFilename, registry);
 
@@ -331,14 +353,25 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
+  // MLIR's split loops forever on a marker of two characters or fewer.
+  StringRef splitMarker = config.inputSplitMarker();
+  if (!splitMarker.empty() && splitMarker.size() <= 2) {
+    llvm::errs() << "split marker '" << splitMarker
+                 << "' is shorter than three characters\n";
+    return failure();
+  }
   DriverState state;
   state.inputName = input->getBufferIdentifier().str();
   bool bytecode = isBytecode(input->getMemBufferRef());
   bool checkAfterReading = bytecode && measuresDepthAfterReading(config);
   if (!checkAfterReading) {
-    state.depth = bytecode ? getBytecodeNestingDepth(*input, registry)
-                           : getTextNestingDepth(input->getBuffer());
-    if (failed(checkNestingDepth(state.depth, state.inputName)))
+    state.depth = bytecode
+                      ? getBytecodeNestingDepth(*input, registry)
+                      : getTextNestingDepth(input->getBuffer(), splitMarker);
+    size_t limit = mayWriteOutputItself(config)     ? kMaxNestingDepth
+                   : config.shouldVerifyRoundtrip() ? kRoundTripDepth
+                                                    : kTornDownDepth;
+    if (failed(checkNestingDepth(state.depth, state.inputName, limit)))
       return failure();
   }
   std::unique_ptr<llvm::ToolOutputFile> output =
@@ -348,23 +381,28 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     return failure();
   }
 
-  bool writeItself =
-      mayWriteOutputItself(config) &&
-      (checkAfterReading || state.depth >= kDeepOutputDepth);
+  bool writeItself = mayWriteOutputItself(config) &&
+                     (checkAfterReading || state.depth >= kDeepOutputDepth);
+  // A reproducer's pipeline comes before the one set up here, so the input
+  // is verified while read then.
+  bool checkInPipeline =
+      checkAfterReading || (writeItself && !config.shouldRunReproducer());
   bool verifyAfterReading = config.shouldVerifyOnParsing();
   MlirOptMainConfig pipelineConfig = config;
-  if (checkAfterReading || writeItself) {
-    if (checkAfterReading)
+  if (checkInPipeline || writeItself) {
+    if (checkInPipeline)
       config.verifyOnParsing(false);
     config.setPassPipelineSetupFn([&](PassManager &pm) -> LogicalResult {
-      if (checkAfterReading)
+      if (checkInPipeline)
         pm.addPass(std::make_unique<CheckDepthAndVerifyPass>(
-            state, verifyAfterReading));
+            state, checkAfterReading, verifyAfterReading));
       if (failed(pipelineConfig.setupPassPipeline(pm)))
         return failure();
-      if (writeItself)
+      if (writeItself) {
         pm.addPass(
             std::make_unique<WriteAndErasePass>(output->os(), config, state));
+        pm.addInstrumentation(std::make_unique<EraseOnFailure>(state));
+      }
       return success();
     });
   }
@@ -376,19 +414,20 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   return success();
 }
 
-/// Runs `fn` on a thread with the large stack, and gives MLIR's worker
-/// threads, created later with the default attributes, the same.
+/// Runs `fn` on the large stack, and gives MLIR's worker threads, created
+/// later with the default attributes, the same where the C library lets the
+/// default be set; elsewhere `runDriver` keeps MLIR on the one thread.
 static int runOnLargeStack(llvm::function_ref<int()> fn) {
+#if defined(__GLIBC__)
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) == 0) {
     if (pthread_attr_setstacksize(&attr, kStackSize) == 0)
       pthread_setattr_default_np(&attr);
     pthread_attr_destroy(&attr);
   }
+#endif
   int result = EXIT_FAILURE;
-  llvm::thread worker(std::optional<unsigned>(kStackSize),
-                      [&] { result = fn(); });
-  worker.join();
+  llvm::runOnNewStack(kStackSize, [&] { result = fn(); });
   return result;
 }
 

@@ -1,0 +1,34 @@
+//===- TextNesting.h - Nesting depth of MLIR text -------------------------===//
+//
+// Measures how deep the brackets of MLIR text nest, reading the text as
+// MLIR's lexer and parser do, so that the driver can refuse input deeper
+// than its stack holds before MLIR's recursive parser sees it.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef NEXIL_TOOLS_NEXIL_OPT_TEXTNESTING_H
+#define NEXIL_TOOLS_NEXIL_OPT_TEXTNESTING_H
+
+#include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringRef.h"
+
+#include <cstddef>
+
+namespace nexil_opt {
+
+/// The chunks MLIR's `-split-input-file` cuts `text` into at `marker`, each
+/// parsed as a buffer of its own; all of `text` when `marker` is empty.
+llvm::SmallVector<llvm::StringRef> splitAtMarker(llvm::StringRef text,
+                                                 llvm::StringRef marker);
+
+/// An upper bound on the nesting of "{", "(", "[" and "<" that MLIR's parser
+/// meets in the buffer `chunk`: outside comments and strings as its lexer
+/// ends them, with "->" closing nothing. A dialect type or attribute body
+/// (`!d.t<...>`, `#d<...>`) is read both as MLIR's body scan reads it, where
+/// "//" starts no comment, and as a dialect's parser reads it again with the
+/// lexer; the deeper reading counts.
+size_t getChunkNestingDepth(llvm::StringRef chunk);
+
+} // namespace nexil_opt
+
+#endif // NEXIL_TOOLS_NEXIL_OPT_TEXTNESTING_H
