@@ -377,10 +377,17 @@ static bool isSameEnable(EnableOp a, EnableOp b) {
       a, b, OperationEquivalence::IgnoreLocations);
 }
 
-/// A copy of `enable` at `loc`, at the rewriter's insertion point.
-static void hoistEnable(EnableOp enable, Location loc,
+/// Moves `kept`, the else branch's enable of a pair, to the rewriter's
+/// insertion point at `loc`, and erases `erased`, the then branch's. The
+/// else branch's statements come last in the program, so a top-down
+/// driver visits them last, and its worklist stays cheap to scan when what
+/// it erases stands earlier.
+static void hoistEnable(EnableOp kept, EnableOp erased, Location loc,
                         PatternRewriter &rewriter) {
-  rewriter.clone(*enable)->setLoc(loc);
+  OpBuilder::InsertPoint ip = rewriter.saveInsertionPoint();
+  rewriter.moveOpBefore(kept, ip.getBlock(), ip.getPoint());
+  rewriter.modifyOpInPlace(kept, [&] { kept->setLoc(loc); });
+  rewriter.eraseOp(erased);
 }
 
 /// Hoists the groups that the parallel blocks heading both branches enable
@@ -408,9 +415,7 @@ static LogicalResult commonTailPatternWithPar(IfT op,
 
   ParT par = wrapIn<ParT>(op, rewriter);
   for (auto [thenEnable, elseEnable] : common) {
-    hoistEnable(thenEnable, par.getLoc(), rewriter);
-    rewriter.eraseOp(thenEnable);
-    rewriter.eraseOp(elseEnable);
+    hoistEnable(elseEnable, thenEnable, par.getLoc(), rewriter);
   }
   return success();
 }
@@ -482,9 +487,7 @@ static LogicalResult commonTailPatternWithSeq(IfT op,
   else
     wrapIn<SeqT>(op, rewriter);
   for (size_t i = common; i-- > 0;) {
-    hoistEnable(thenTail[i], op.getLoc(), rewriter);
-    rewriter.eraseOp(thenTail[i]);
-    rewriter.eraseOp(elseTail[i]);
+    hoistEnable(elseTail[i], thenTail[i], op.getLoc(), rewriter);
   }
   return success();
 }
