@@ -346,3 +346,94 @@ nexil.component @HoistKeepsAttributes(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {
     }
   }
 }
+
+// -----
+
+// Static branches hold only static control, so no invocation stands beside
+// their operator, and the static forms hoist in a loop body beside one. A
+// dynamic conditional whose branches hold a static sequence beside an
+// invocation is left alone.
+// CHECK-LABEL: nexil.component @StaticBesideInvoke
+// CHECK:         nexil.control {
+// CHECK-NEXT:      nexil.seq {
+// CHECK-NEXT:        nexil.while %c {
+// CHECK-NEXT:          nexil.static_seq {
+// CHECK-NEXT:            nexil.static_if %c {
+// CHECK-NEXT:              nexil.static_seq {
+// CHECK-NEXT:                nexil.enable @T
+// CHECK-NEXT:              }
+// CHECK-NEXT:            } else {
+// CHECK-NEXT:              nexil.static_seq {
+// CHECK-NEXT:                nexil.enable @U
+// CHECK-NEXT:              }
+// CHECK-NEXT:            }
+// CHECK-NEXT:            nexil.enable @S
+// CHECK-NEXT:            nexil.static_par {
+// CHECK-NEXT:              nexil.static_if %c {
+// CHECK-NEXT:                nexil.static_par {
+// CHECK-NEXT:                  nexil.enable @T
+// CHECK-NEXT:                }
+// CHECK-NEXT:              } else {
+// CHECK-NEXT:                nexil.static_par {
+// CHECK-NEXT:                  nexil.enable @U
+// CHECK-NEXT:                }
+// CHECK-NEXT:              }
+// CHECK-NEXT:              nexil.enable @V
+// CHECK-NEXT:            }
+// CHECK-NEXT:          }
+// CHECK-NEXT:          nexil.invoke @r(%r.in = %in) -> (i32)
+// CHECK-NEXT:        }
+// CHECK-NEXT:        nexil.if %c {
+// CHECK-NEXT:          nexil.static_seq {
+// CHECK-NEXT:            nexil.enable @T
+// CHECK-NEXT:            nexil.enable @S
+// CHECK-NEXT:          }
+// CHECK-NEXT:          nexil.invoke @r(%r.in = %in) -> (i32)
+// CHECK-NEXT:        } else {
+// CHECK-NEXT:          nexil.static_seq {
+// CHECK-NEXT:            nexil.enable @U
+// CHECK-NEXT:            nexil.enable @S
+// CHECK-NEXT:          }
+// CHECK-NEXT:          nexil.invoke @r(%r.in = %in) -> (i32)
+// CHECK-NEXT:        }
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+nexil.component @StaticBesideInvoke(%in: i32, %go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}, %c: i1) -> (%done: i1 {done}) {
+  %r.in, %r.write_en, %r.clk, %r.reset, %r.out, %r.done = nexil.register @r : i32, i1, i1, i1, i32, i1
+  nexil.wires {
+    nexil.static_group latency<1> @S {
+    }
+    nexil.static_group latency<1> @T {
+    }
+    nexil.static_group latency<1> @U {
+    }
+    nexil.static_group latency<1> @V {
+    }
+  }
+  nexil.control {
+    nexil.seq {
+      nexil.while %c {
+        nexil.static_seq {
+          nexil.static_if %c {
+            nexil.static_seq { nexil.enable @T nexil.enable @S }
+          } else {
+            nexil.static_seq { nexil.enable @U nexil.enable @S }
+          }
+          nexil.static_if %c {
+            nexil.static_par { nexil.enable @T nexil.enable @V }
+          } else {
+            nexil.static_par { nexil.enable @V nexil.enable @U }
+          }
+        }
+        nexil.invoke @r(%r.in = %in) -> (i32)
+      }
+      nexil.if %c {
+        nexil.static_seq { nexil.enable @T nexil.enable @S }
+        nexil.invoke @r(%r.in = %in) -> (i32)
+      } else {
+        nexil.static_seq { nexil.enable @U nexil.enable @S }
+        nexil.invoke @r(%r.in = %in) -> (i32)
+      }
+    }
+  }
+}
