@@ -28,6 +28,14 @@ inline mlir::Block *getBodyBlock(mlir::Operation *op) {
   return &op->getRegion(0).front();
 }
 
+/// The statement of `block` when it holds exactly one; null for a null or
+/// empty `block` and for one that holds more.
+inline mlir::Operation *getSoleStatement(mlir::Block *block) {
+  if (!block || block->empty() || &block->front() != &block->back())
+    return nullptr;
+  return &block->front();
+}
+
 /// Erases a control operation whose body is empty.
 template <typename OpTy>
 mlir::LogicalResult emptyControl(OpTy op, mlir::PatternRewriter &rewriter) {

@@ -308,13 +308,6 @@ struct EmptyStaticIfBody : public EmptyConditionalBody<StaticIfOp> {
   using EmptyConditionalBody::EmptyConditionalBody;
 };
 
-/// The statement of `block` when it holds exactly one, of kind `OpTy`.
-template <typename OpTy> static OpTy getSoleStatement(Block *block) {
-  if (!block || block->empty() || &block->front() != &block->back())
-    return {};
-  return dyn_cast<OpTy>(block->front());
-}
-
 /// The operators of kind `CompositionT` that make up both branches of `op`.
 /// A branch may hold an invocation beside its operator, which runs after
 /// or before all of it; moving part of the operator out of the conditional
@@ -322,8 +315,10 @@ template <typename OpTy> static OpTy getSoleStatement(Block *block) {
 template <typename CompositionT>
 static std::optional<std::pair<CompositionT, CompositionT>>
 getBranchHeads(IfInterface op) {
-  auto thenHead = getSoleStatement<CompositionT>(op.getThenBody());
-  auto elseHead = getSoleStatement<CompositionT>(op.getElseBody());
+  auto thenHead = dyn_cast_or_null<CompositionT>(
+      design::getSoleStatement(op.getThenBody()));
+  auto elseHead = dyn_cast_or_null<CompositionT>(
+      design::getSoleStatement(op.getElseBody()));
   if (!thenHead || !elseHead)
     return std::nullopt;
   return std::make_pair(thenHead, elseHead);
@@ -414,9 +409,8 @@ static LogicalResult commonTailPatternWithPar(IfT op,
     return failure();
 
   ParT par = wrapIn<ParT>(op, rewriter);
-  for (auto [thenEnable, elseEnable] : common) {
+  for (auto [thenEnable, elseEnable] : common)
     hoistEnable(elseEnable, thenEnable, par.getLoc(), rewriter);
-  }
   return success();
 }
 
@@ -469,26 +463,24 @@ static LogicalResult commonTailPatternWithSeq(IfT op,
   if (!heads)
     return failure();
   TrailingEnables thenEnables(heads->first), elseEnables(heads->second);
-  SmallVector<EnableOp> thenTail, elseTail;
+  SmallVector<std::pair<EnableOp, EnableOp>> common;
   while (true) {
     EnableOp thenEnable = thenEnables.next();
     EnableOp elseEnable = elseEnables.next();
     if (!thenEnable || !elseEnable || !isSameEnable(thenEnable, elseEnable))
       break;
-    thenTail.push_back(thenEnable);
-    elseTail.push_back(elseEnable);
+    common.push_back({thenEnable, elseEnable});
   }
-  size_t common = thenTail.size();
-  if (common == 0)
+  if (common.empty())
     return failure();
 
   if (isa_and_nonnull<SeqT>(op->getParentOp()))
     rewriter.setInsertionPointAfter(op);
   else
     wrapIn<SeqT>(op, rewriter);
-  for (size_t i = common; i-- > 0;) {
-    hoistEnable(elseTail[i], thenTail[i], op.getLoc(), rewriter);
-  }
+  // Last first in `common`; the earliest goes first.
+  for (auto [thenEnable, elseEnable] : llvm::reverse(common))
+    hoistEnable(elseEnable, thenEnable, op.getLoc(), rewriter);
   return success();
 }
 

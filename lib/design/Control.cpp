@@ -425,10 +425,8 @@ static LogicalResult collapseControl(OpTy op, PatternRewriter &rewriter) {
 /// The one enable that `op`, a composition operator, holds; null when its
 /// body holds anything else or more.
 static EnableOp getUnaryEnable(Operation *op) {
-  Block *body = design::getBodyBlock(op);
-  if (!body || body->empty() || &body->front() != &body->back())
-    return {};
-  return dyn_cast<EnableOp>(body->front());
+  return dyn_cast_or_null<EnableOp>(
+      design::getSoleStatement(design::getBodyBlock(op)));
 }
 
 /// Replaces `op` by the enable it holds.
@@ -442,13 +440,9 @@ static void replaceByEnable(Operation *op, EnableOp enable,
 /// have been replaced or inlined: the end of a chain of composition
 /// operators that each hold one statement. Null when there is none.
 static EnableOp getEventualUnaryEnable(Operation *op) {
-  while (isCompositionOp(op)) {
-    Block *body = design::getBodyBlock(op);
-    if (!body || body->empty() || &body->front() != &body->back())
-      return {};
-    op = &body->front();
-  }
-  return dyn_cast<EnableOp>(op);
+  while (op && isCompositionOp(op))
+    op = design::getSoleStatement(design::getBodyBlock(op));
+  return dyn_cast_or_null<EnableOp>(op);
 }
 
 /// Replaces a composition operator that holds a single enable, inside
