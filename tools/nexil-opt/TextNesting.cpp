@@ -219,7 +219,7 @@ void step(Reading &r, char c, char next, llvm::SmallVectorImpl<Reading> &forks,
 }
 } // namespace
 
-size_t getChunkNestingDepth(StringRef chunk) {
+static size_t getChunkNestingDepth(StringRef chunk) {
   llvm::SmallVector<Reading, 4> readings(1), forks;
   size_t deepest = 0;
   // Whether every reading passes over characters that are not special.
@@ -261,6 +261,10 @@ size_t getChunkNestingDepth(StringRef chunk) {
     });
   }
   return deepest;
+}
+
+ChunkNesting getChunkNesting(StringRef chunk) {
+  return {getChunkNestingDepth(chunk), false};
 }
 
 } // namespace nexil_opt

@@ -21,13 +21,22 @@ namespace nexil_opt {
 llvm::SmallVector<llvm::StringRef> splitAtMarker(llvm::StringRef text,
                                                  llvm::StringRef marker);
 
-/// An upper bound on the nesting of "{", "(", "[" and "<" that MLIR's parser
-/// meets in the buffer `chunk`: outside comments and strings as its lexer
-/// ends them, with "->" closing nothing. A dialect type or attribute body
-/// (`!d.t<...>`, `#d<...>`) is read both as MLIR's body scan reads it, where
-/// "//" starts no comment, and as a dialect's parser reads it again with the
-/// lexer; the deeper reading counts.
-size_t getChunkNestingDepth(llvm::StringRef chunk);
+/// What MLIR's parser meets in one `-split-input-file` chunk.
+struct ChunkNesting {
+  /// An upper bound on the nesting of "{", "(", "[" and "<": outside
+  /// comments and strings as MLIR's lexer ends them, with "->" closing
+  /// nothing. A dialect type or attribute body (`!d.t<...>`, `#d<...>`) is
+  /// read both as MLIR's body scan reads it, where "//" starts no comment,
+  /// and as a dialect's parser reads it again with the lexer; the deeper
+  /// reading counts.
+  size_t depth = 0;
+  /// Whether MLIR's lexer would read on past the chunk's end, as it does
+  /// where a string is still open there.
+  bool readsPastEnd = false;
+};
+
+/// Scans the buffer `chunk` as MLIR's lexer and parser read it.
+ChunkNesting getChunkNesting(llvm::StringRef chunk);
 
 } // namespace nexil_opt
 

@@ -75,7 +75,7 @@ static constexpr size_t kRoundTripDepth = kTornDownDepth / 2;
 static size_t getTextNestingDepth(StringRef text, StringRef splitMarker) {
   size_t deepest = 0;
   for (StringRef chunk : nexil_opt::splitAtMarker(text, splitMarker))
-    deepest = std::max(deepest, nexil_opt::getChunkNestingDepth(chunk));
+    deepest = std::max(deepest, nexil_opt::getChunkNesting(chunk).depth);
   return deepest;
 }
 
