@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Prints the one fenced block of the given language in a Markdown file.
+"""Prints the fenced block that a Markdown file introduces with a file name.
 
-The README's host listing is checked against the host that the package test
-builds and runs.
+The block must follow a line that holds only the name in backquotes and a
+colon, and a blank line; the name must introduce one block. The README's
+host listings are checked against the hosts that the package test builds
+and runs.
 """
 
 import re
@@ -11,15 +13,15 @@ import sys
 
 def main():
     if len(sys.argv) != 3:
-        print("usage: listing.py FILE.md LANGUAGE", file=sys.stderr)
+        print("usage: listing.py FILE.md NAME", file=sys.stderr)
         return 2
-    path, language = sys.argv[1:]
+    path, name = sys.argv[1:]
     with open(path) as f:
         text = f.read()
-    blocks = re.findall(rf"^```{re.escape(language)}\n(.*?)^```$", text,
-                        re.S | re.M)
+    blocks = re.findall(rf"^`{re.escape(name)}`:\n\n```[\w+-]*\n(.*?)^```$",
+                        text, re.S | re.M)
     if len(blocks) != 1:
-        print(f"{path}: {len(blocks)} `{language}` blocks, expected one",
+        print(f"{path}: {len(blocks)} blocks of `{name}`, expected one",
               file=sys.stderr)
         return 1
     sys.stdout.write(blocks[0])

@@ -20,6 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "roundtrip"))
 import check  # noqa: E402
 
 HEADING = re.compile(r"^### `([^`]+)` \(")
+# A section of the dialect, such as the interfaces after the operations.
+PART = re.compile(r"^## ")
 EXAMPLE = re.compile(r"^```mlir\n(.*?)^```$", re.S | re.M)
 SYNTAX = re.compile(r"^Syntax:\n\n```\noperation +::= ", re.M)
 WHOLE = re.compile(r"^\s*(module\b|nexil\.(comb_)?component\b|hw\.module)",
@@ -27,7 +29,8 @@ WHOLE = re.compile(r"^\s*(module\b|nexil\.(comb_)?component\b|hw\.module)",
 
 
 def sections_by_operation(text):
-    """Maps each operation of the reference to the text of its section."""
+    """Maps each operation of the reference to the text of its section,
+    which ends at the next operation or section of the dialect."""
     sections = {}
     name = None
     lines = []
@@ -36,6 +39,8 @@ def sections_by_operation(text):
         if match:
             name, lines = match.group(1), []
             sections[name] = lines
+        elif PART.match(line):
+            name = None
         elif name is not None:
             lines.append(line)
     return {name: "".join(lines) for name, lines in sections.items()}

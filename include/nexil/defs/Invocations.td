@@ -77,6 +77,16 @@ def InvokeOp : Nexil_Op<"invoke", [SameVariadicOperandSize, ControlLike,
     }
     ```
 
+    Of the cells passed by reference, verification checks only that an
+    invocation without connections passes at least one (and, in generic form,
+    that `refCellsMap` has the shape given below). It does not look up the
+    cell after `=`: a name that is no cell of the component, or a cell of any
+    kind, verifies. Nor does it read the name before `=`, which may come
+    twice. The dialect does not declare, in the invoked component, what it
+    receives: no port or operation of the callee names the cells passed to
+    it, and what a name before `=` stands for there is left to the tool that
+    reads the design.
+
     `portNames` and `inputNames` hold the operand names as written, for
     diagnostics; `refCellsMap` holds one single-entry dictionary per cell
     passed by reference.
