@@ -307,8 +307,18 @@ void Scanner::join(Reading &into, Reading &from) {
   }
   if (from.bodies.empty())
     return;
-  // Merge the bodies by the level they close at, counted as `into` counts;
-  // only those of `into` that close no lower than any of `from` move.
+  // The bodies of the two readings close where each counts; merge those of
+  // the one with fewer into the other's, counted as it counts. Only those
+  // that close no lower than any of them move.
+  if (into.bodies.empty()) {
+    into.bodies = std::move(from.bodies);
+    into.level = from.level;
+    return;
+  }
+  if (into.bodies.size() < from.bodies.size()) {
+    std::swap(into.bodies, from.bodies);
+    std::swap(into.level, from.level);
+  }
   int64_t shift = into.level - from.level;
   for (Body &body : from.bodies)
     body.closeLevel += shift;
@@ -334,18 +344,23 @@ void Scanner::join(Reading &into, Reading &from) {
   }
 }
 
+/// Moves the body scans of `r` into a reading of their own at `ptr`.
+static Reading takeBodies(Reading &r, const char *ptr) {
+  Reading bodies{ptr, /*lexes=*/false};
+  bodies.level = r.level;
+  bodies.bodies = std::move(r.bodies);
+  r.bodies.clear();
+  return bodies;
+}
+
 /// Reads a `#`, `!`, `%` or `^` identifier with the lexer: an alias's
 /// definition or use, or a dialect symbol whose body starts right after it.
 void Scanner::lexSigil(Reading &r, std::optional<Reading> &split) {
   const char *start = r.ptr;
   const char *idEnd = lexPrefixedIdentifier(start + 1);
   // The body scans read a trailing "-" and a ">" as "->".
-  if (!r.bodies.empty() && idEnd[-1] == '-' && peek(idEnd) == '>') {
-    split = r;
-    split->lexes = false;
-    split->ptr = idEnd - 1;
-    r.bodies.clear();
-  }
+  if (!r.bodies.empty() && idEnd[-1] == '-' && peek(idEnd) == '>')
+    split = takeBodies(r, idEnd - 1);
   r.ptr = idEnd;
   if ((*start != '#' && *start != '!') || idEnd == start + 1)
     return;
@@ -402,13 +417,9 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
   switch (c) {
   case '/':
     if (next == '/' && r.lexes) {
-      if (!r.bodies.empty()) {
-        // The body scans read on through the comment.
-        split = r;
-        split->lexes = false;
-        split->ptr += 2;
-        r.bodies.clear();
-      }
+      // The body scans read on through the comment.
+      if (!r.bodies.empty())
+        split = takeBodies(r, r.ptr + 2);
       r.ptr = skipComment(r.ptr + 2);
       return true;
     }
