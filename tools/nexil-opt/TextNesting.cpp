@@ -163,13 +163,9 @@ const char *Scanner::skipComment(const char *ptr) const {
 }
 
 /// Past the closing quote, or null where the lexer reports an error or
-/// reads on past the chunk's end, which MLIR's lexer does.
+/// reads on past the chunk's end, which ends no string for it.
 const char *Scanner::lexString(const char *ptr) {
-  while (true) {
-    if (ptr == end) {
-      result.readsPastEnd = true;
-      return nullptr;
-    }
+  while (ptr != end) {
     switch (*ptr++) {
     case '"':
       return ptr;
@@ -178,28 +174,23 @@ const char *Scanner::lexString(const char *ptr) {
     case '\f':
       return nullptr;
     case '\\':
-      if (ptr == end) {
-        result.readsPastEnd = true;
-        return nullptr;
-      }
+      if (ptr == end)
+        break;
       if (*ptr == '"' || *ptr == '\\' || *ptr == 'n' || *ptr == 't') {
         ++ptr;
         continue;
       }
-      if (!llvm::isHexDigit(*ptr))
+      if (!llvm::isHexDigit(*ptr) || (++ptr != end && !llvm::isHexDigit(*ptr)))
         return nullptr;
-      if (ptr + 1 == end) {
-        result.readsPastEnd = true;
-        return nullptr;
-      }
-      if (!llvm::isHexDigit(ptr[1]))
-        return nullptr;
-      ptr += 2;
+      if (ptr != end)
+        ++ptr;
       continue;
     default:
       continue;
     }
   }
+  result.readsPastEnd = true;
+  return nullptr;
 }
 
 /// Past the suffix of a `#`, `!`, `%` or `^` identifier: digits, or a
