@@ -4,18 +4,19 @@
 // hide: a "//" comment ends at a line feed or a carriage return; a string
 // ends at its closing quote, or with an error at a line feed, vertical tab
 // or form feed; an escape is one of \" \\ \n \t or two hex digits; a NUL
-// inside the buffer is blank; "->" closes nothing, and neither does the ">"
-// after a "-" that ends a prefixed identifier (`!t->` is `!t-` and `>`).
-// MLIR parses no further after a lexical error, and neither does the scan.
+// inside the buffer is blank; "->" closes nothing, but a prefixed
+// identifier takes a trailing "-", so that `!t->` closes with its ">".
+// MLIR parses no further after a lexical error, and neither does the scan;
+// errors of the grammar, such as a mismatched bracket, it does not see.
 //
 // The body of a dialect type or attribute (`!d.t<...>`, `#d<...>`) is read
 // twice: first by the parser's body scan, which balances brackets, lexes
 // strings and knows no comments, then, for a registered dialect, by the
 // dialect's own parser with the lexer from the body's start, which may
-// read on past the body's end where a "//" hid it. Both readings agree but
-// where a "//" or an identifier's trailing "-" lies inside a body; there
-// the scan follows them apart, as readings at their own positions, and
-// joins them again where they meet at the same position.
+// read on past the body's end where a "//" hid it; the scan follows both,
+// registered or not. The two agree but where a "//" or an identifier's
+// trailing "-" lies inside a body; there the scan follows them apart, as
+// readings at their own positions, and joins them where they meet again.
 //
 // An alias (`#a = [...]`, `!t = ...`) is as deep where it is used as its
 // definition: a chain of aliases builds an attribute or type nested as
