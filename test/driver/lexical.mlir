@@ -3,6 +3,9 @@
 // rule differently: three levels deep, MLIR parses through to the innermost
 // operation; two million levels deep, the driver refuses the input with the
 // depth message and exit code 1, where MLIR's parser would recurse that deep.
+// The cases further down show where the split cuts, a chunk that MLIR's
+// lexer would read past, nesting through dialect bodies and aliases, and
+// brackets that nest nothing.
 
 // RUN: python3 %S/lexical.py cr 3 | nexil-opt \
 // RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=SHALLOW \
