@@ -363,7 +363,7 @@ void Scanner::lexSigil(Reading &r, std::optional<Reading> &split) {
     r.ptr = idEnd + 1;
     return;
   }
-  const char *next = skipBlanks(idEnd);
+  const char *next = r.depth == 0 ? skipBlanks(idEnd) : idEnd;
   if (r.depth == 0 && r.bodies.empty() && peek(next) == '=') {
     finish(r.alias);
     r.alias = Alias{name, 0, true};
