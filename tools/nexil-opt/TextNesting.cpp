@@ -71,11 +71,11 @@ llvm::SmallVector<StringRef> splitAtMarker(StringRef text, StringRef marker) {
 
 namespace {
 /// The alias whose definition a reading is in: its name with the sigil,
-/// the deepest nesting met in its value so far, and whether the value
-/// still wants a term (after "=", ":" or an operator).
+/// the nesting its definition starts at, and whether the value still wants
+/// a term (after "=", ":" or an operator).
 struct Alias {
   StringRef name;
-  size_t depth = 0;
+  size_t base = 0;
   bool wantsTerm = false;
 };
 
@@ -89,6 +89,9 @@ struct Body {
   /// The largest `outerDepth - closeLevel` of this body and those below
   /// it: the deepest of them is nested `level + deepestBelow` deep.
   int64_t deepestBelow = 0;
+  /// The deepest nesting met while this body was innermost or since, which
+  /// an alias defined as this body prints as.
+  size_t peak = 0;
 };
 
 /// One way MLIR reads the chunk from `ptr` on: with the lexer, where
@@ -139,8 +142,8 @@ private:
   void open(Reading &r);
   void close(Reading &r);
   void meet(Reading &r, size_t depth);
-  void finish(Alias &alias);
-  void join(Alias &into, Alias &from);
+  void meet(const Alias &alias, size_t depth);
+  void join(Alias &into, const Alias &from);
   void join(Reading &into, Reading &from);
 
   char peek(const char *ptr) const { return ptr == end ? '\0' : *ptr; }
@@ -232,28 +235,24 @@ const char *Scanner::skipBlanks(const char *ptr) const {
 /// Counts `depth` as met by the lexer, in the alias definition it is in.
 void Scanner::meet(Reading &r, size_t depth) {
   result.depth = std::max(result.depth, depth);
-  if (!r.alias.name.empty())
-    r.alias.depth = std::max(r.alias.depth, depth);
+  meet(r.alias, depth);
 }
 
-void Scanner::finish(Alias &alias) {
-  if (alias.name.empty())
+/// Counts `depth` as met in the value of `alias`, at once: a use further on
+/// reads as deep as the value so far.
+void Scanner::meet(const Alias &alias, size_t depth) {
+  if (alias.name.empty() || depth < alias.base)
     return;
-  size_t &depth = aliasDepths[alias.name];
-  depth = std::max(depth, alias.depth);
-  alias = Alias();
+  size_t &aliasDepth = aliasDepths[alias.name];
+  aliasDepth = std::max(aliasDepth, depth - alias.base);
 }
 
-void Scanner::join(Alias &into, Alias &from) {
-  if (from.name.empty())
-    return;
+void Scanner::join(Alias &into, const Alias &from) {
   if (into.name.empty()) {
     into = from;
   } else if (into.name == from.name) {
-    into.depth = std::max(into.depth, from.depth);
+    into.base = std::min(into.base, from.base);
     into.wantsTerm |= from.wantsTerm;
-  } else {
-    finish(from);
   }
 }
 
@@ -261,9 +260,11 @@ void Scanner::open(Reading &r) {
   ++r.level;
   if (r.lexes)
     meet(r, ++r.depth);
-  if (!r.bodies.empty())
-    result.depth =
-        std::max<int64_t>(result.depth, r.level + r.bodies.back().deepestBelow);
+  if (r.bodies.empty())
+    return;
+  size_t depth = r.level + r.bodies.back().deepestBelow;
+  result.depth = std::max(result.depth, depth);
+  r.bodies.back().peak = std::max(r.bodies.back().peak, depth);
 }
 
 void Scanner::close(Reading &r) {
@@ -274,6 +275,9 @@ void Scanner::close(Reading &r) {
     return;
   // The body scan ends; the lexer reads on after the body.
   Body body = r.bodies.pop_back_val();
+  if (!r.bodies.empty())
+    r.bodies.back().peak = std::max(r.bodies.back().peak, body.peak);
+  meet(body.alias, body.peak);
   if (!r.lexes) {
     r.lexes = true;
     r.depth = body.outerDepth;
@@ -329,6 +333,7 @@ void Scanner::join(Reading &into, Reading &from) {
       into.pushBody(*b++);
     } else {
       a->outerDepth = std::max(a->outerDepth, b->outerDepth);
+      a->peak = std::max(a->peak, b->peak);
       join(a->alias, b->alias);
       ++b;
       into.pushBody(*a++);
@@ -358,32 +363,31 @@ void Scanner::lexSigil(Reading &r, std::optional<Reading> &split) {
     return;
   StringRef name(start, idEnd - start);
   if (peek(idEnd) == '<') {
-    r.pushBody(Body{r.level, r.depth, r.depth == 0 ? r.alias : Alias()});
+    r.pushBody(Body{r.level, r.depth, r.alias});
     open(r);
     r.ptr = idEnd + 1;
     return;
   }
-  const char *next = r.depth == 0 ? skipBlanks(idEnd) : idEnd;
-  if (r.depth == 0 && r.bodies.empty() && peek(next) == '=') {
-    finish(r.alias);
-    r.alias = Alias{name, 0, true};
-    r.ptr = next + 1;
-    return;
+  // A use, unless the name is a dialect's; wherever "=" follows, also the
+  // definition MLIR reads at the top level.
+  if (!name.contains('.')) {
+    auto it = aliasDepths.find(name);
+    if (it != aliasDepths.end())
+      meet(r, r.depth + it->second);
   }
-  if (name.contains('.'))
-    return;
-  auto it = aliasDepths.find(name);
-  if (it != aliasDepths.end())
-    meet(r, r.depth + it->second);
+  const char *next = skipBlanks(idEnd);
+  if (peek(next) == '=') {
+    r.alias = Alias{name, r.depth, true};
+    meet(r.alias, r.depth);
+    r.ptr = next + 1;
+  }
 }
 
 /// Reads one token of `r`; false where the reading ends. A reading that
 /// parts from `r` goes to `split`.
 bool Scanner::step(Reading &r, std::optional<Reading> &split) {
-  if (r.ptr == end) {
-    finish(r.alias);
+  if (r.ptr == end)
     return false;
-  }
   char c = *r.ptr;
   if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
     ++r.ptr;
@@ -398,10 +402,10 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
 
   // At the top level a term ends an alias's value, unless the value wants
   // one or the token goes on with it.
-  bool topLevel = r.lexes && r.depth == 0 && !r.alias.name.empty();
+  bool topLevel = r.lexes && !r.alias.name.empty() && r.depth == r.alias.base;
   if (topLevel && !r.alias.wantsTerm && !StringRef("([<:-+").contains(c) &&
       !(c == '{' && peek(r.ptr + 1) != '-'))
-    finish(r.alias);
+    r.alias = Alias();
   if (topLevel)
     r.alias.wantsTerm = c == ':' || c == '-' || c == '+';
 
@@ -419,8 +423,6 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
     return true;
   case '"':
     r.ptr = lexString(r.ptr + 1);
-    if (!r.ptr)
-      finish(r.alias);
     return r.ptr;
   case '-':
     r.ptr += next == '>' ? 2 : 1;
@@ -463,8 +465,6 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
   case '@':
     if (next == '"') {
       r.ptr = lexString(r.ptr + 2);
-      if (!r.ptr)
-        finish(r.alias);
       return r.ptr;
     }
     r.ptr = r.lexes ? lexBareIdentifier(r.ptr + 1) : r.ptr + 1;
