@@ -3,6 +3,9 @@
 // rule differently: three levels deep, MLIR parses through to the innermost
 // operation; two million levels deep, the driver refuses the input with the
 // depth message and exit code 1, where MLIR's parser would recurse that deep.
+// The cases further down show where the split cuts, a chunk that MLIR's
+// lexer would read past, nesting through dialect bodies and aliases, and
+// brackets that nest nothing.
 
 // RUN: python3 %S/lexical.py cr 3 | nexil-opt \
 // RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=SHALLOW \
@@ -88,14 +91,15 @@
 // RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
 // RUN:   2>&1 | FileCheck %s --check-prefix=DEEP
 
-// MLIR stops at the unterminated string; the scan reads on.
+// MLIR stops at the unterminated string, and so does the scan.
 // RUN: python3 %S/lexical.py unterminated-string 3 | not nexil-opt \
 // RUN:   --allow-unregistered-dialect 2>&1 | FileCheck %s --check-prefix=OPEN
 // RUN: python3 %S/lexical.py unterminated-string 2000000 | { nexil-opt \
 // RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
-// RUN:   2>&1 | FileCheck %s --check-prefix=DEEP
+// RUN:   2>&1 | FileCheck %s --check-prefixes=OPEN,EXIT1
 
-// Split input: the first chunk fails, the second parses.
+// Split input: the first chunk fails, the second parses; a chunk cut
+// inside a string would be read past its end.
 // RUN: python3 %S/lexical.py split-unterminated-string 3 | not nexil-opt -split-input-file \
 // RUN:   --allow-unregistered-dialect 2>/dev/null \
 // RUN:   | FileCheck %s --check-prefix=SHALLOW \
@@ -103,13 +107,9 @@
 // RUN: python3 %S/lexical.py split-unterminated-string 2000000 | { nexil-opt \
 // RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
 // RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
-// RUN: python3 %S/lexical.py split-in-string 3 | not nexil-opt -split-input-file \
-// RUN:   --allow-unregistered-dialect 2>/dev/null \
-// RUN:   | FileCheck %s --check-prefix=SHALLOW \
-// RUN:   --strict-whitespace
-// RUN: python3 %S/lexical.py split-in-string 2000000 | { nexil-opt \
+// RUN: python3 %S/lexical.py split-in-string 3 | { nexil-opt \
 // RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
-// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=PAST1
 
 // The next chunk starts right after the marker, on its line.
 // RUN: python3 %S/lexical.py split-same-line 3 | nexil-opt -split-input-file \
@@ -119,11 +119,95 @@
 // RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
 // RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
 
+// A near miss of the marker cuts no chunk: MLIR warns and parses on.
+// RUN: python3 %S/lexical.py near-miss-after 3 | nexil-opt -split-input-file \
+// RUN:   --allow-unregistered-dialect 2>/dev/null \
+// RUN:   | FileCheck %s --check-prefix=SHALLOW --strict-whitespace
+// RUN: python3 %S/lexical.py near-miss-after 2000000 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
+// RUN: python3 %S/lexical.py near-miss-alone 3 | nexil-opt -split-input-file \
+// RUN:   --allow-unregistered-dialect 2>/dev/null \
+// RUN:   | FileCheck %s --check-prefix=SHALLOW --strict-whitespace
+// RUN: python3 %S/lexical.py near-miss-alone 2000000 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
+// RUN: python3 %S/lexical.py near-miss-word 3 | nexil-opt -split-input-file \
+// RUN:   --allow-unregistered-dialect 2>/dev/null \
+// RUN:   | FileCheck %s --check-prefix=SHALLOW --strict-whitespace
+// RUN: python3 %S/lexical.py near-miss-word 2000000 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
+// RUN: python3 %S/lexical.py near-miss-random 3 | nexil-opt -split-input-file \
+// RUN:   --allow-unregistered-dialect 2>/dev/null \
+// RUN:   | FileCheck %s --check-prefix=SHALLOW --strict-whitespace
+// RUN: python3 %S/lexical.py near-miss-random 2000000 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=SPLIT
+
+// A chunk that ends inside a string is refused, shallow or deep; where the
+// input ends, MLIR's lexer stops and reports the string.
+// RUN: python3 %S/lexical.py string-at-chunk-end 3 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=PAST2
+// RUN: python3 %S/lexical.py string-at-chunk-end 2000000 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=PAST2
+// RUN: python3 %S/lexical.py body-string-at-chunk-end 2000000 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefix=PAST1
+// RUN: python3 %S/lexical.py string-at-input-end 3 | { nexil-opt \
+// RUN:   -split-input-file --allow-unregistered-dialect -o /dev/null; \
+// RUN:   echo "exit code $?"; } 2>&1 | FileCheck %s --check-prefixes=OPEN,EXIT1
+
+// Dialect types nested eight deep take nine levels, and leave the scan
+// exact behind them.
+// RUN: python3 %S/lexical.py nested-bodies 3 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=SHALLOW \
+// RUN:   --strict-whitespace
+// RUN: python3 %S/lexical.py nested-bodies 2000000 | { nexil-opt \
+// RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=DEEP
+// RUN: python3 -c "print('\"u.op\"() : () -> ' + '!u<' * 8 + 'i32 // eight\n' \
+// RUN:   + '>' * 8 + '\n' + '\"u.op\"() ({}) : () -> ()\n' * 90000)" \
+// RUN:   | nexil-opt --allow-unregistered-dialect | FileCheck %s --check-prefix=BODIES
+
+// An alias chain nests as its uses print it, in the same levels.
+// RUN: python3 %S/lexical.py alias-chain 3 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=ALIAS
+// RUN: python3 %S/lexical.py alias-chain 300000 | { nexil-opt \
+// RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=300001
+// RUN: python3 %S/lexical.py type-alias-chain 3 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=TYPE-ALIAS
+// RUN: python3 %S/lexical.py type-alias-chain 300000 | { nexil-opt \
+// RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=300000
+
+// Brackets in a string or a comment are not nesting.
+// RUN: python3 %S/lexical.py brackets-in-string 300000 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=IN-STRING
+// RUN: python3 %S/lexical.py brackets-in-comment 300000 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=IN-COMMENT
+
 // Three levels or more above the innermost operation:
 // SHALLOW: {{^      +}}"u.inner"() : () -> ()
 // BODY: "u.op"() {a = !hw.modty<in a : tuple<tuple<tuple<i8>>>>, b =
 // OPEN: error: expected '"' in string literal
-// DEEP: <stdin>: input nests {{[0-9]+}} levels deep, deeper than the 262144 levels this driver accepts{{$}}
+// EXIT1: exit code 1
+// DEEP: <stdin>: input nests {{[0-9]+}} levels deep, deeper than the {{[0-9]+}} levels this driver accepts
 // DEEP-NEXT: exit code 1
-// SPLIT: <stdin>: input nests {{[0-9]+}} levels deep, deeper than the 8192 levels this driver accepts in this mode
+// SPLIT: <stdin>: input nests {{[0-9]+}} levels deep, deeper than the {{[0-9]+}} levels this driver accepts
 // SPLIT-NEXT: exit code 1
+// PAST2: <stdin>: chunk 2 (from line {{[0-9]+}}) ends inside a string, which MLIR's lexer would read past
+// PAST2-NEXT: exit code 1
+// PAST1: <stdin>: chunk 1 (from line 1) ends inside a string, which MLIR's lexer would read past
+// PAST1-NEXT: exit code 1
+// BODIES: "u.op"() : () -> !u<!u<!u<!u<!u<!u<!u<!u<i32 // eight
+// BODIES-COUNT-90000: "u.op"() ({
+// ALIAS: "u.inner"() {x = {{\[\[\[}}0]]]} : () -> ()
+// TYPE-ALIAS: "u.inner"() : () -> tuple<tuple<tuple<i32>>>
+// CHAIN: <stdin>: input nests [[LEVELS]] levels deep, deeper than the {{[0-9]+}} levels this driver accepts
+// CHAIN-NEXT: exit code 1
+// IN-STRING: "u.inner"() {a = "(((
+// IN-COMMENT: "u.inner"() : () -> ()

@@ -8,6 +8,7 @@ differently from MLIR; MLIR's parser still meets every level, so a depth far
 beyond the driver's limit must be refused, and a shallow one parses.
 """
 
+import random
 import sys
 
 case, depth = sys.argv[1], int(sys.argv[2])
@@ -26,6 +27,18 @@ def ops(sep):
 def modules(prefix=b''):
     """Nested modules on one line, each level opened after `prefix`."""
     return (prefix + b'module {') * depth + INNER + b'}' * depth + b'\n'
+
+
+def near_misses():
+    """Nested operations, each line ending in a random near miss."""
+    rng = random.Random(depth)
+    tails = [b' // -----0', b'// -----00', b' // -----0 x', b' // ----',
+             b' // ---', b' //-----', b' // -----0// -----0', b' // -- ---',
+             b'\n// -----0\n', b'\n  // -----0 // ----0', b'\r// -----0',
+             b' "u.s"() {s = "// -----0"} : () -> ()']
+    return b''.join(b'"u.op"() ({' + rng.choice(tails) + b'\n'
+                    for _ in range(depth)) + INNER + b'\n' + (
+                        b'}) : () -> ()\n' * depth)
 
 
 cases = {
@@ -64,6 +77,39 @@ cases = {
                                           ops(b'\n') + b'// "\n'),
     'split-in-string': lambda: b'"u.op"() {a = "// ----- ' + modules(),
     'split-same-line': lambda: b'"u.op"() : () -> ()\n// ----- ' + modules(),
+    # A near miss of the marker splits nothing, after a statement or alone.
+    'near-miss-after': lambda: ops(b' // -----0\n'),
+    'near-miss-alone': lambda: ops(b'\n// -----00\n'),
+    'near-miss-word': lambda: ops(b'\n// -----0 x\n'),
+    'near-miss-random': lambda: near_misses(),
+    # A chunk that ends inside a string, in code or in a dialect type's
+    # body, is read on past its end into the next chunk's levels.
+    'string-at-chunk-end': lambda: (b'"u.a"() : () -> ()\n// -----\n'
+                                    b'"u.op"() {a = "x// ----- "} : () -> () ' +
+                                    modules()),
+    'body-string-at-chunk-end': lambda: (b'"u.op"() {a = !u<"x// ----- ">} : '
+                                         b'() -> () ' + modules()),
+    # The input's end stops the lexer in a string.
+    'string-at-input-end': lambda: (b'"u.a"() : () -> ()\n// -----\n' +
+                                    modules() + b'"u.op"() {a = "open'),
+    # Dialect types nested in each other's bodies, a comment among them.
+    'nested-bodies': lambda: (b'"u.op"() : () -> ' + b'!u<' * 8 +
+                              b'i32 // eight\n' + b'>' * 8 + b'\n' +
+                              modules()),
+    # An alias is as deep as its definition where it is used.
+    'alias-chain': lambda: (b'#a0 = 0\n' +
+                            b''.join(b'#a%d = [#a%d]\n' % (i + 1, i)
+                                     for i in range(depth)) +
+                            b'"u.inner"() {x = #a%d} : () -> ()\n' % depth),
+    'type-alias-chain': lambda: (b'!t0 = i32\n' +
+                                 b''.join(b'!t%d = tuple<!t%d>\n' % (i + 1, i)
+                                          for i in range(depth)) +
+                                 b'"u.inner"() : () -> !t%d\n' % depth),
+    # Brackets in a string or a comment nest nothing.
+    'brackets-in-string': lambda: (b'"u.inner"() {a = "' + b'(' * depth +
+                                   b'"} : () -> ()\n'),
+    'brackets-in-comment': lambda: (b'// ' + b'{' * depth +
+                                    b'\n"u.inner"() : () -> ()\n'),
 }
 
 out.write(cases[case]())

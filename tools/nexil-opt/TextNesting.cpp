@@ -1,29 +1,37 @@
 //===- TextNesting.cpp - Nesting depth of MLIR text -----------------------===//
 //
-// The scan follows MLIR's lexer wherever a bracket can hide: a "//" comment
-// ends at a line feed or a carriage return; a string ends at its closing
-// quote, or with an error at a line feed, vertical tab or form feed or at
-// the end of the buffer; an escape is one of \" \\ \n \t or two hex digits;
-// a NUL inside the buffer is blank. After a lexical error MLIR parses no
-// further, so the scan may read on however it likes.
+// The scan reads a chunk as MLIR's Lexer.cpp does, wherever a bracket can
+// hide: a "//" comment ends at a line feed or a carriage return; a string
+// ends at its closing quote, or with an error at a line feed, vertical tab
+// or form feed; an escape is one of \" \\ \n \t or two hex digits; a NUL
+// inside the buffer is blank; "->" closes nothing, but a prefixed
+// identifier takes a trailing "-", so that `!t->` closes with its ">".
+// MLIR parses no further after a lexical error, and neither does the scan;
+// errors of the grammar, such as a mismatched bracket, it does not see.
 //
-// The body of a dialect type or attribute is read by MLIR twice: first by a
-// character scan that balances brackets, reads strings with the lexer and
-// knows no comments, then, for a registered dialect, by the dialect's own
-// parser with the lexer from the start of the body, which may read past the
-// body's end where a "//" hid it. The scan therefore follows every reading
-// at once: each "<" right after a "!" or "#" identifier forks a body
-// reading off the lexer's, and readings in the same state merge, the deeper
-// one counting.
+// The body of a dialect type or attribute (`!d.t<...>`, `#d<...>`) is read
+// twice: first by the parser's body scan, which balances brackets, lexes
+// strings and knows no comments, then, for a registered dialect, by the
+// dialect's own parser with the lexer from the body's start, which may
+// read on past the body's end where a "//" hid it; the scan follows both,
+// registered or not. The two agree but where a "//" or an identifier's
+// trailing "-" lies inside a body; there the scan follows them apart, as
+// readings at their own positions, and joins them where they meet again.
+//
+// An alias (`#a = [...]`, `!t = ...`) is as deep where it is used as its
+// definition: a chain of aliases builds an attribute or type nested as
+// deep as its text would be written out.
 //
 //===----------------------------------------------------------------------===//
 
 #include "TextNesting.h"
 
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/StringMap.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
+#include <optional>
 
 using llvm::StringRef;
 
@@ -31,9 +39,10 @@ namespace nexil_opt {
 
 llvm::SmallVector<StringRef> splitAtMarker(StringRef text, StringRef marker) {
   // As MLIR's splitAndProcessBuffer: split at the marker less its last two
-  // characters, and cut where the piece after starts with those two and
-  // holds more; a piece that does not joins the one before. The first
-  // non-empty piece starts a chunk as it is.
+  // characters, and cut where the piece after starts with those two, holds
+  // more and does not go on with a "0"; a piece that does not is a near
+  // miss and joins the one before. The first non-empty piece starts a
+  // chunk as it is.
   constexpr size_t checkLen = 2;
   if (marker.size() <= checkLen)
     return {text};
@@ -47,7 +56,7 @@ llvm::SmallVector<StringRef> splitAtMarker(StringRef text, StringRef marker) {
       continue;
     }
     if (piece.starts_with(marker.take_back(checkLen)) &&
-        piece.size() > checkLen) {
+        piece.size() > checkLen && piece[checkLen] != '0') {
       chunks.push_back(prev);
       prev = piece.drop_front(checkLen);
     } else {
@@ -61,210 +70,435 @@ llvm::SmallVector<StringRef> splitAtMarker(StringRef text, StringRef marker) {
 }
 
 namespace {
-/// One way of reading the text: the lexer's state and the nesting so far.
-struct Reading {
-  enum Mode : uint8_t { Code, Comment, String, Body };
-  /// What the characters since a "!" or "#" in code were read as.
-  enum Ident : uint8_t { NoIdent, Sigil, Digits, Word };
-
-  Mode mode = Code;
-  Ident ident = NoIdent;
-  /// In a string: 1 after a backslash, 2 after a backslash and a hex digit.
-  uint8_t escape = 0;
-  /// Characters still to pass over as the rest of a two-character token.
-  uint8_t skip = 0;
-  /// The brackets open in the dialect body being scanned; a string inside
-  /// the body returns to it.
-  size_t bodyDepth = 0;
-  size_t depth = 0;
-
-  bool sameStateAs(const Reading &other) const {
-    return mode == other.mode && ident == other.ident &&
-           escape == other.escape && skip == other.skip &&
-           bodyDepth == other.bodyDepth;
-  }
-
-  /// Continues after a lexical error as code.
-  void recover() { *this = Reading{Code, NoIdent, 0, 0, 0, depth}; }
+/// The alias whose definition a reading is in: its name with the sigil,
+/// the nesting its definition starts at, and whether the value still wants
+/// a term (after "=", ":" or an operator).
+struct Alias {
+  StringRef name;
+  size_t base = 0;
+  bool wantsTerm = false;
 };
 
-/// Beyond this many readings at once the scan stops telling them apart.
-constexpr size_t kMaxReadings = 8;
+/// A dialect symbol body whose body scan is still open. It ends where the
+/// reading's bracket count falls back to `closeLevel`; the lexer then reads
+/// on at `outerDepth`, in the alias definition it was in.
+struct Body {
+  int64_t closeLevel;
+  size_t outerDepth;
+  Alias alias;
+  /// The largest `outerDepth - closeLevel` of this body and those below
+  /// it: the deepest of them is nested `level + deepestBelow` deep.
+  int64_t deepestBelow = 0;
+  /// The deepest nesting met while this body was innermost or since, which
+  /// an alias defined as this body prints as.
+  size_t peak = 0;
+};
 
-bool isOpener(char c) { return c == '{' || c == '(' || c == '[' || c == '<'; }
-bool isCloser(char c) { return c == '}' || c == ')' || c == ']' || c == '>'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isWordChar(char c) {
-  return llvm::isAlnum(c) || c == '$' || c == '.' || c == '_' || c == '-';
+/// One way MLIR reads the chunk from `ptr` on: with the lexer, where
+/// `lexes`, and with the body scans of `bodies`, innermost last, which read
+/// the same way as the lexer but for comments.
+struct Reading {
+  const char *ptr;
+  bool lexes = true;
+  /// The nesting as the lexer reads it.
+  size_t depth = 0;
+  Alias alias;
+  /// The brackets the reading counted, opened less closed.
+  int64_t level = 0;
+  llvm::SmallVector<Body, 0> bodies;
+
+  void pushBody(Body body) {
+    body.deepestBelow = static_cast<int64_t>(body.outerDepth) - body.closeLevel;
+    if (!bodies.empty())
+      body.deepestBelow =
+          std::max(body.deepestBelow, bodies.back().deepestBelow);
+    bodies.push_back(body);
+  }
+};
+
+bool isIdentifierChar(char c) {
+  return llvm::isAlnum(c) || c == '_' || c == '$' || c == '.';
 }
+bool isPunct(char c) { return c == '$' || c == '.' || c == '_' || c == '-'; }
 
-/// The characters that can change a reading that is not inside an
-/// identifier, an escape or a two-character token.
-constexpr std::array<bool, 256> kSpecial = [] {
-  std::array<bool, 256> table{};
-  for (const char *c = "{([<})]>\"\\/-!#\n\r\v\f"; *c; ++c)
-    table[static_cast<unsigned char>(*c)] = true;
-  table[0] = true;
-  return table;
-}();
+class Scanner {
+public:
+  explicit Scanner(StringRef chunk)
+      : end(chunk.end()), readings(1, Reading{chunk.begin()}) {}
 
-/// Reads `c`, followed by `next` (NUL at the end of the buffer); a body
-/// reading forked off goes to `forks`.
-void step(Reading &r, char c, char next, llvm::SmallVectorImpl<Reading> &forks,
-          size_t &deepest) {
-  if (r.skip) {
-    --r.skip;
-    return;
-  }
-  switch (r.mode) {
-  case Reading::Comment:
-    if (c == '\n' || c == '\r')
-      r.mode = Reading::Code;
-    return;
+  ChunkNesting scan();
 
-  case Reading::String:
-    if (r.escape == 1) {
-      if (c == '"' || c == '\\' || c == 'n' || c == 't')
-        r.escape = 0;
-      else if (llvm::isHexDigit(c))
-        r.escape = 2;
-      else
-        r.recover();
-      return;
-    }
-    if (r.escape == 2) {
-      if (llvm::isHexDigit(c))
-        r.escape = 0;
-      else
-        r.recover();
-      return;
-    }
-    if (c == '"')
-      r.mode = r.bodyDepth ? Reading::Body : Reading::Code;
-    else if (c == '\\')
-      r.escape = 1;
-    else if (c == '\n' || c == '\v' || c == '\f')
-      r.recover();
-    return;
+private:
+  // Lexer.cpp's helpers, each from just past the characters that start
+  // what it reads, returning the position after it.
+  const char *skipComment(const char *ptr) const;
+  const char *lexString(const char *ptr);
+  const char *lexPrefixedIdentifier(const char *ptr) const;
+  const char *lexBareIdentifier(const char *ptr) const;
+  const char *skipBlanks(const char *ptr) const;
 
-  case Reading::Body:
-    if (c == '\0') {
-      r.recover();
-    } else if (isOpener(c)) {
-      ++r.bodyDepth;
-      deepest = std::max(deepest, ++r.depth);
-    } else if (isCloser(c)) {
-      if (r.depth)
-        --r.depth;
-      if (--r.bodyDepth == 0)
-        r.mode = Reading::Code;
-    } else if (c == '-' && next == '>') {
-      r.skip = 1;
-    } else if (c == '"') {
-      r.mode = Reading::String;
-    }
-    return;
+  bool step(Reading &r, std::optional<Reading> &split);
+  void lexSigil(Reading &r, std::optional<Reading> &split);
+  void open(Reading &r);
+  void close(Reading &r);
+  void meet(Reading &r, size_t depth);
+  void meet(const Alias &alias, size_t depth);
+  void join(Alias &into, const Alias &from);
+  void join(Reading &into, Reading &from);
 
-  case Reading::Code:
-    break;
-  }
+  char peek(const char *ptr) const { return ptr == end ? '\0' : *ptr; }
 
-  // The suffix of a "!" or "#" identifier: digits, or a word that may hold
-  // "-", so that "!t->" ends in a ">".
-  bool identEnded = false;
-  switch (r.ident) {
-  case Reading::Sigil:
-    if (isDigit(c)) {
-      r.ident = Reading::Digits;
-      return;
-    }
-    if (isWordChar(c)) {
-      r.ident = Reading::Word;
-      return;
-    }
-    r.ident = Reading::NoIdent;
-    break;
-  case Reading::Digits:
-  case Reading::Word:
-    if (r.ident == Reading::Digits ? isDigit(c) : isWordChar(c))
-      return;
-    r.ident = Reading::NoIdent;
-    identEnded = true;
-    break;
-  case Reading::NoIdent:
-    break;
-  }
-
-  if (isOpener(c)) {
-    deepest = std::max(deepest, ++r.depth);
-    if (c == '<' && identEnded) {
-      Reading body = r;
-      body.mode = Reading::Body;
-      body.bodyDepth = 1;
-      forks.push_back(body);
-    }
-  } else if (isCloser(c)) {
-    if (r.depth)
-      --r.depth;
-  } else if (c == '"') {
-    r.mode = Reading::String;
-  } else if (c == '/' && next == '/') {
-    r.mode = Reading::Comment;
-    r.skip = 1;
-  } else if (c == '-' && next == '>') {
-    r.skip = 1;
-  } else if (c == '!' || c == '#') {
-    r.ident = Reading::Sigil;
-  }
-}
+  const char *end;
+  llvm::SmallVector<Reading, 2> readings;
+  llvm::StringMap<size_t> aliasDepths;
+  ChunkNesting result;
+};
 } // namespace
 
-static size_t getChunkNestingDepth(StringRef chunk) {
-  llvm::SmallVector<Reading, 4> readings(1), forks;
-  size_t deepest = 0;
-  // Whether every reading passes over characters that are not special.
-  bool quiet = true;
-  for (size_t i = 0, e = chunk.size(); i < e; ++i) {
-    char c = chunk[i];
-    if (quiet && !kSpecial[static_cast<unsigned char>(c)])
-      continue;
-    char next = i + 1 < e ? chunk[i + 1] : '\0';
-    // Readings that keep their modes keep their differences.
-    bool modeChanged = false;
-    for (Reading &r : readings) {
-      Reading::Mode mode = r.mode;
-      step(r, c, next, forks, deepest);
-      modeChanged |= r.mode != mode;
-    }
-    if (!forks.empty()) {
-      readings.append(forks.begin(), forks.end());
-      forks.clear();
-      modeChanged = true;
-    }
-    for (size_t a = 0; modeChanged && a + 1 < readings.size(); ++a)
-      for (size_t b = readings.size() - 1; b > a; --b)
-        if (readings[a].sameStateAs(readings[b])) {
-          readings[a].depth = std::max(readings[a].depth, readings[b].depth);
-          readings.erase(readings.begin() + b);
-        }
-    if (readings.size() > kMaxReadings) {
-      // Too many readings to follow: count every opener from here on and
-      // close nothing, which no reading exceeds.
-      size_t depth = 0;
-      for (const Reading &r : readings)
-        depth = std::max(depth, r.depth);
-      depth += llvm::count_if(chunk.drop_front(i + 1), isOpener);
-      return std::max(deepest, depth);
-    }
-    quiet = llvm::all_of(readings, [](const Reading &r) {
-      return r.ident == Reading::NoIdent && !r.escape && !r.skip;
-    });
+/// Past the line end that ends a comment; at the chunk's end, MLIR's lexer
+/// ends it too.
+const char *Scanner::skipComment(const char *ptr) const {
+  while (ptr != end) {
+    char c = *ptr++;
+    if (c == '\n' || c == '\r')
+      return ptr;
   }
-  return deepest;
+  return end;
 }
 
-ChunkNesting getChunkNesting(StringRef chunk) {
-  return {getChunkNestingDepth(chunk), false};
+/// Past the closing quote, or null where the lexer reports an error or
+/// reads on past the chunk's end, which ends no string for it.
+const char *Scanner::lexString(const char *ptr) {
+  while (ptr != end) {
+    switch (*ptr++) {
+    case '"':
+      return ptr;
+    case '\n':
+    case '\v':
+    case '\f':
+      return nullptr;
+    case '\\':
+      if (ptr == end)
+        break;
+      if (*ptr == '"' || *ptr == '\\' || *ptr == 'n' || *ptr == 't') {
+        ++ptr;
+        continue;
+      }
+      if (!llvm::isHexDigit(*ptr) || (++ptr != end && !llvm::isHexDigit(*ptr)))
+        return nullptr;
+      if (ptr != end)
+        ++ptr;
+      continue;
+    default:
+      continue;
+    }
+  }
+  result.readsPastEnd = true;
+  return nullptr;
 }
+
+/// Past the suffix of a `#`, `!`, `%` or `^` identifier: digits, or a
+/// letter or punctuation and then those or digits. At `ptr` where there is
+/// none, which is an error MLIR stops at.
+const char *Scanner::lexPrefixedIdentifier(const char *ptr) const {
+  if (ptr != end && llvm::isDigit(*ptr)) {
+    while (ptr != end && llvm::isDigit(*ptr))
+      ++ptr;
+  } else if (ptr != end && (llvm::isAlpha(*ptr) || isPunct(*ptr))) {
+    while (ptr != end && (llvm::isAlnum(*ptr) || isPunct(*ptr)))
+      ++ptr;
+  }
+  return ptr;
+}
+
+/// Past a bare identifier, keyword or number, whose characters hold no
+/// bracket.
+const char *Scanner::lexBareIdentifier(const char *ptr) const {
+  while (ptr != end && isIdentifierChar(*ptr))
+    ++ptr;
+  return ptr;
+}
+
+/// Past blanks and comments.
+const char *Scanner::skipBlanks(const char *ptr) const {
+  while (ptr != end) {
+    if (*ptr == ' ' || *ptr == '\t' || *ptr == '\n' || *ptr == '\r')
+      ++ptr;
+    else if (*ptr == '/' && peek(ptr + 1) == '/')
+      ptr = skipComment(ptr + 2);
+    else
+      break;
+  }
+  return ptr;
+}
+
+/// Counts `depth` as met by the lexer, in the alias definition it is in.
+void Scanner::meet(Reading &r, size_t depth) {
+  result.depth = std::max(result.depth, depth);
+  meet(r.alias, depth);
+}
+
+/// Counts `depth` as met in the value of `alias`, at once: a use further on
+/// reads as deep as the value so far.
+void Scanner::meet(const Alias &alias, size_t depth) {
+  if (alias.name.empty() || depth < alias.base)
+    return;
+  size_t &aliasDepth = aliasDepths[alias.name];
+  aliasDepth = std::max(aliasDepth, depth - alias.base);
+}
+
+void Scanner::join(Alias &into, const Alias &from) {
+  if (into.name.empty()) {
+    into = from;
+  } else if (into.name == from.name) {
+    into.base = std::min(into.base, from.base);
+    into.wantsTerm |= from.wantsTerm;
+  }
+}
+
+void Scanner::open(Reading &r) {
+  ++r.level;
+  if (r.lexes)
+    meet(r, ++r.depth);
+  if (r.bodies.empty())
+    return;
+  size_t depth = r.level + r.bodies.back().deepestBelow;
+  result.depth = std::max(result.depth, depth);
+  r.bodies.back().peak = std::max(r.bodies.back().peak, depth);
+}
+
+void Scanner::close(Reading &r) {
+  --r.level;
+  if (r.lexes && r.depth)
+    --r.depth;
+  if (r.bodies.empty() || r.level != r.bodies.back().closeLevel)
+    return;
+  // The body scan ends; the lexer reads on after the body.
+  Body body = r.bodies.pop_back_val();
+  if (!r.bodies.empty())
+    r.bodies.back().peak = std::max(r.bodies.back().peak, body.peak);
+  meet(body.alias, body.peak);
+  if (!r.lexes) {
+    r.lexes = true;
+    r.depth = body.outerDepth;
+    r.alias = body.alias;
+    return;
+  }
+  r.depth = std::max(r.depth, body.outerDepth);
+  join(r.alias, body.alias);
+}
+
+/// Joins `from` into `into`, at the same position: each way of reading
+/// the rest goes on once, as deep as the deeper of the two.
+void Scanner::join(Reading &into, Reading &from) {
+  if (from.lexes) {
+    if (!into.lexes) {
+      into.lexes = true;
+      into.depth = from.depth;
+      into.alias = from.alias;
+    } else {
+      into.depth = std::max(into.depth, from.depth);
+      join(into.alias, from.alias);
+    }
+  }
+  if (from.bodies.empty())
+    return;
+  // The bodies of the two readings close where each counts; merge those of
+  // the one with fewer into the other's, counted as it counts. Only those
+  // that close no lower than any of them move.
+  if (into.bodies.empty()) {
+    into.bodies = std::move(from.bodies);
+    into.level = from.level;
+    return;
+  }
+  if (into.bodies.size() < from.bodies.size()) {
+    std::swap(into.bodies, from.bodies);
+    std::swap(into.level, from.level);
+  }
+  int64_t shift = into.level - from.level;
+  for (Body &body : from.bodies)
+    body.closeLevel += shift;
+  size_t keep = into.bodies.size();
+  while (keep &&
+         into.bodies[keep - 1].closeLevel >= from.bodies.front().closeLevel)
+    --keep;
+  llvm::SmallVector<Body> upper(into.bodies.begin() + keep, into.bodies.end());
+  into.bodies.truncate(keep);
+  auto *a = upper.begin(), *b = from.bodies.begin();
+  while (a != upper.end() || b != from.bodies.end()) {
+    if (b == from.bodies.end() ||
+        (a != upper.end() && a->closeLevel < b->closeLevel)) {
+      into.pushBody(*a++);
+    } else if (a == upper.end() || b->closeLevel < a->closeLevel) {
+      into.pushBody(*b++);
+    } else {
+      a->outerDepth = std::max(a->outerDepth, b->outerDepth);
+      a->peak = std::max(a->peak, b->peak);
+      join(a->alias, b->alias);
+      ++b;
+      into.pushBody(*a++);
+    }
+  }
+}
+
+/// Moves the body scans of `r` into a reading of their own at `ptr`.
+static Reading takeBodies(Reading &r, const char *ptr) {
+  Reading bodies{ptr, /*lexes=*/false};
+  bodies.level = r.level;
+  bodies.bodies = std::move(r.bodies);
+  r.bodies.clear();
+  return bodies;
+}
+
+/// Reads a `#`, `!`, `%` or `^` identifier with the lexer: an alias's
+/// definition or use, or a dialect symbol whose body starts right after it.
+void Scanner::lexSigil(Reading &r, std::optional<Reading> &split) {
+  const char *start = r.ptr;
+  const char *idEnd = lexPrefixedIdentifier(start + 1);
+  // The body scans read a trailing "-" and a ">" as "->".
+  if (!r.bodies.empty() && idEnd[-1] == '-' && peek(idEnd) == '>')
+    split = takeBodies(r, idEnd - 1);
+  r.ptr = idEnd;
+  if ((*start != '#' && *start != '!') || idEnd == start + 1)
+    return;
+  StringRef name(start, idEnd - start);
+  if (peek(idEnd) == '<') {
+    r.pushBody(Body{r.level, r.depth, r.alias});
+    open(r);
+    r.ptr = idEnd + 1;
+    return;
+  }
+  // A use, unless the name is a dialect's; wherever "=" follows, also the
+  // definition MLIR reads at the top level.
+  if (!name.contains('.')) {
+    auto it = aliasDepths.find(name);
+    if (it != aliasDepths.end())
+      meet(r, r.depth + it->second);
+  }
+  const char *next = skipBlanks(idEnd);
+  if (peek(next) == '=') {
+    r.alias = Alias{name, r.depth, true};
+    meet(r.alias, r.depth);
+    r.ptr = next + 1;
+  }
+}
+
+/// Reads one token of `r`; false where the reading ends. A reading that
+/// parts from `r` goes to `split`.
+bool Scanner::step(Reading &r, std::optional<Reading> &split) {
+  if (r.ptr == end)
+    return false;
+  char c = *r.ptr;
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+    ++r.ptr;
+    return true;
+  }
+  if (c == '\0') {
+    // Blank to the lexer, an error to a body scan.
+    r.bodies.clear();
+    ++r.ptr;
+    return r.lexes;
+  }
+
+  // At the top level a term ends an alias's value, unless the value wants
+  // one or the token goes on with it.
+  bool topLevel = r.lexes && !r.alias.name.empty() && r.depth == r.alias.base;
+  if (topLevel && !r.alias.wantsTerm && !StringRef("([<:-+").contains(c) &&
+      !(c == '{' && peek(r.ptr + 1) != '-'))
+    r.alias = Alias();
+  if (topLevel)
+    r.alias.wantsTerm = c == ':' || c == '-' || c == '+';
+
+  char next = peek(r.ptr + 1);
+  switch (c) {
+  case '/':
+    if (next == '/' && r.lexes) {
+      // The body scans read on through the comment.
+      if (!r.bodies.empty())
+        split = takeBodies(r, r.ptr + 2);
+      r.ptr = skipComment(r.ptr + 2);
+      return true;
+    }
+    ++r.ptr;
+    return true;
+  case '"':
+    r.ptr = lexString(r.ptr + 1);
+    return r.ptr;
+  case '-':
+    r.ptr += next == '>' ? 2 : 1;
+    return true;
+  case '{':
+    open(r);
+    // `{-#` starts a resource block.
+    r.ptr += next == '-' && peek(r.ptr + 2) == '#' ? 3 : 1;
+    return true;
+  case '(':
+  case '[':
+  case '<':
+    open(r);
+    ++r.ptr;
+    return true;
+  case '}':
+  case ')':
+  case ']':
+  case '>':
+    close(r);
+    ++r.ptr;
+    return true;
+  case '#':
+    if (next == '-' && peek(r.ptr + 2) == '}') {
+      // `#-}` ends a resource block.
+      close(r);
+      r.ptr += 3;
+      return true;
+    }
+    [[fallthrough]];
+  case '!':
+  case '%':
+  case '^':
+    if (r.lexes) {
+      lexSigil(r, split);
+      return true;
+    }
+    ++r.ptr;
+    return true;
+  case '@':
+    if (next == '"') {
+      r.ptr = lexString(r.ptr + 2);
+      return r.ptr;
+    }
+    r.ptr = r.lexes ? lexBareIdentifier(r.ptr + 1) : r.ptr + 1;
+    return true;
+  default:
+    r.ptr = std::max(r.ptr + 1, lexBareIdentifier(r.ptr));
+    return true;
+  }
+}
+
+ChunkNesting Scanner::scan() {
+  while (!readings.empty()) {
+    // Step the reading furthest behind, once joined with those at its
+    // position.
+    size_t i = 0;
+    for (size_t j = 1; j < readings.size(); ++j)
+      if (readings[j].ptr < readings[i].ptr)
+        i = j;
+    for (size_t j = readings.size(); j-- > 0;)
+      if (j != i && readings[j].ptr == readings[i].ptr) {
+        join(readings[i], readings[j]);
+        readings.erase(readings.begin() + j);
+        if (j < i)
+          --i;
+      }
+    std::optional<Reading> split;
+    if (!step(readings[i], split))
+      readings.erase(readings.begin() + i);
+    if (split)
+      readings.push_back(std::move(*split));
+  }
+  return result;
+}
+
+ChunkNesting getChunkNesting(StringRef chunk) { return Scanner(chunk).scan(); }
 
 } // namespace nexil_opt

@@ -23,15 +23,17 @@ llvm::SmallVector<llvm::StringRef> splitAtMarker(llvm::StringRef text,
 
 /// What MLIR's parser meets in one `-split-input-file` chunk.
 struct ChunkNesting {
-  /// An upper bound on the nesting of "{", "(", "[" and "<": outside
-  /// comments and strings as MLIR's lexer ends them, with "->" closing
-  /// nothing. A dialect type or attribute body (`!d.t<...>`, `#d<...>`) is
-  /// read both as MLIR's body scan reads it, where "//" starts no comment,
-  /// and as a dialect's parser reads it again with the lexer; the deeper
-  /// reading counts.
+  /// The deepest nesting of "{", "(", "[" and "<" that MLIR's parser meets
+  /// up to its first lexical error: outside comments and strings as MLIR's
+  /// lexer ends them, with "->" closing nothing; in a dialect type or
+  /// attribute body both as MLIR's body scan reads it, where "//" starts no
+  /// comment, and as a dialect's parser reads it again with the lexer. An
+  /// alias nests as deep where it is used as its definition does, plus the
+  /// depth of the use.
   size_t depth = 0;
-  /// Whether MLIR's lexer would read on past the chunk's end, as it does
-  /// where a string is still open there.
+  /// Whether a string is still open at the chunk's end. MLIR's lexer then
+  /// reads on past the chunk's end, unless the chunk ends the input, whose
+  /// buffer ends in a NUL that stops it.
   bool readsPastEnd = false;
 };
 

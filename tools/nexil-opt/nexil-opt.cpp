@@ -72,10 +72,24 @@ static constexpr size_t kRoundTripDepth = kTornDownDepth / 2;
 
 /// The deepest nesting of brackets MLIR's parser meets in any of the chunks
 /// `-split-input-file` cuts `text` into at `splitMarker`.
-static size_t getTextNestingDepth(StringRef text, StringRef splitMarker) {
-  size_t deepest = 0;
-  for (StringRef chunk : nexil_opt::splitAtMarker(text, splitMarker))
-    deepest = std::max(deepest, nexil_opt::getChunkNesting(chunk).depth);
+/// Fails with a message where MLIR's lexer would read past a chunk.
+static FailureOr<size_t> getTextNestingDepth(StringRef text,
+                                             StringRef splitMarker,
+                                             StringRef inputName) {
+  size_t deepest = 0, index = 0;
+  for (StringRef chunk : nexil_opt::splitAtMarker(text, splitMarker)) {
+    ++index;
+    nexil_opt::ChunkNesting nesting = nexil_opt::getChunkNesting(chunk);
+    if (nesting.readsPastEnd && chunk.end() != text.end()) {
+      llvm::errs()
+          << inputName << ": chunk " << index << " (from line "
+          << 1 + text.take_front(chunk.data() - text.data()).count('\n')
+          << ") ends inside a string, which MLIR's lexer would read "
+             "past\n";
+      return failure();
+    }
+    deepest = std::max(deepest, nesting.depth);
+  }
   return deepest;
 }
 
@@ -365,9 +379,13 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   bool bytecode = isBytecode(input->getMemBufferRef());
   bool checkAfterReading = bytecode && measuresDepthAfterReading(config);
   if (!checkAfterReading) {
-    state.depth = bytecode
-                      ? getBytecodeNestingDepth(*input, registry)
-                      : getTextNestingDepth(input->getBuffer(), splitMarker);
+    FailureOr<size_t> depth =
+        bytecode ? getBytecodeNestingDepth(*input, registry)
+                 : getTextNestingDepth(input->getBuffer(), splitMarker,
+                                       state.inputName);
+    if (failed(depth))
+      return failure();
+    state.depth = *depth;
     size_t limit = mayWriteOutputItself(config)     ? kMaxNestingDepth
                    : config.shouldVerifyRoundtrip() ? kRoundTripDepth
                                                     : kTornDownDepth;
