@@ -4,12 +4,11 @@
 // loops and repetitions, and the getCanonicalizationPatterns hooks that
 // register them.
 //
-// A rewrite that must know which groups a parallel block enables directly
-// is rooted at that block and takes all of its statements in one pass: what
-// it moves stays in the block, and the driver visits the block again after
-// any change beneath it. A rewrite that needs nothing but its parent's kind
-// is rooted at the statement it replaces, so that a block is not scanned
-// again each time one of many statements beneath it changes.
+// The rewrites of a composition operator's statements are rooted at the
+// statement they replace: MLIR's greedy driver queues every ancestor of an
+// operation that changes, so a pattern rooted at the enclosing block and
+// reading it would read a block of many statements again each time one of
+// them changes inside.
 //
 //===----------------------------------------------------------------------===//
 
@@ -128,127 +127,151 @@ struct InlineNestedSequence : public OpRewritePattern<SeqT> {
   }
 };
 
-/// Replaces a composition operator that holds one enable, inside a
-/// sequence, by that enable:
+/// Whether `op`, a statement of a parallel block of kind `ParT`, may bring
+/// statements into it: a parallel block of that kind, or a composition
+/// operator that comes to hold one enable alone.
+template <typename ParT> static bool mayMergeInto(Operation *op) {
+  return isa<ParT>(op) ||
+         (design::isCompositionOp(op) && getEventualSoleEnable(op));
+}
+
+/// Adds to `names` the groups enabled directly in `block` unless one of them
+/// is there already.
+static bool tryAddEnables(Block *block, llvm::DenseSet<StringAttr> &names) {
+  llvm::MapVector<StringAttr, EnableOp> enables = getDirectEnables(block);
+  if (llvm::any_of(enables,
+                   [&](auto &entry) { return names.contains(entry.first); }))
+    return false;
+  for (auto &entry : enables)
+    names.insert(entry.first);
+  return true;
+}
+
+/// Moves into `par` the statements of the parallel blocks of its kind nested
+/// in it and the enable that each other composition operator in it comes to
+/// hold alone, as long as no group is then enabled twice directly in it. The
+/// statements are taken in block order, and what an inlined block held after
+/// them, as one rewrite at a time in that order would take them.
+template <typename ParT>
+static LogicalResult mergeIntoParallel(ParT par, PatternRewriter &rewriter) {
+  Block *body = design::getBodyBlock(par);
+  if (!body)
+    return failure();
+  llvm::DenseSet<StringAttr> names;
+  for (auto &entry : getDirectEnables(body))
+    names.insert(entry.first);
+  std::deque<Operation *> pending;
+  for (Operation &statement : *body)
+    pending.push_back(&statement);
+
+  bool changed = false;
+  while (!pending.empty()) {
+    Operation *statement = pending.front();
+    pending.pop_front();
+    if (auto nested = dyn_cast<ParT>(statement)) {
+      Block *nestedBody = design::getBodyBlock(nested);
+      if (nestedBody && tryAddEnables(nestedBody, names)) {
+        for (Operation &inner : *nestedBody)
+          pending.push_back(&inner);
+        inlineBody(nested, rewriter);
+        changed = true;
+        continue;
+      }
+    }
+    EnableOp enable = design::isCompositionOp(statement)
+                          ? getEventualSoleEnable(statement)
+                          : EnableOp();
+    if (enable && names.insert(design::getEnabledGroupName(enable)).second) {
+      replaceByEnable(statement, enable, rewriter);
+      changed = true;
+    }
+  }
+  return success(changed);
+}
+
+/// Runs `mergeIntoParallel` on the parallel block that `op` stands in, when
+/// `op` is the first statement of that block that may bring statements into
+/// it. Whether one may depends on every enable of the block, so the first
+/// such statement acts for all of them and the others leave it to that one:
+/// the block is read once, not once per statement that may not move.
 ///
-///   seq { enable @A  par { enable @B }  enable @C }
-///   =>  seq { enable @A  enable @B  enable @C }
+/// This is rooted at the statement rather than at the block: the driver
+/// queues a block again after any change beneath it, and a block of many
+/// conditionals whose branches are rewritten one by one would be read once
+/// per rewrite.
+static LogicalResult mergeIntoParent(Operation *op, PatternRewriter &rewriter) {
+  auto act = [&](auto par) -> LogicalResult {
+    using ParT = decltype(par);
+    if (!mayMergeInto<ParT>(op))
+      return failure();
+    for (Operation *prev = op->getPrevNode(); prev; prev = prev->getPrevNode())
+      if (mayMergeInto<ParT>(prev))
+        return failure();
+    return mergeIntoParallel(par, rewriter);
+  };
+  Operation *parent = op->getParentOp();
+  if (auto par = dyn_cast_or_null<ParOp>(parent))
+    return act(par);
+  if (auto par = dyn_cast_or_null<StaticParOp>(parent))
+    return act(par);
+  return failure();
+}
+
+/// Inlines a parallel block nested in one of its own kind, unless that
+/// would enable a group twice directly in the outer block:
+///
+///   par { enable @A  par { enable @B  enable @C }  par { enable @A } }
+///   =>  par { enable @A  enable @B  enable @C  par { enable @A } }
+///
+/// The statements of a parallel block run side by side, whether in it or in
+/// a parallel block in it, and the verifier's rule that a block enables a
+/// group only once is kept. See `mergeIntoParent` for which statement acts.
+template <typename ParT>
+struct InlineNestedParallel : public OpRewritePattern<ParT> {
+  InlineNestedParallel(MLIRContext *context) : OpRewritePattern<ParT>(context) {
+    this->setDebugName("InlineNestedParallel");
+  }
+
+  LogicalResult matchAndRewrite(ParT op,
+                                PatternRewriter &rewriter) const override {
+    if (!isa_and_nonnull<ParT>(op->getParentOp()))
+      return failure();
+    return mergeIntoParent(op, rewriter);
+  }
+};
+
+/// Replaces a composition operator that holds one enable, inside another,
+/// by that enable; inside a parallel block, not where that block enables the
+/// group directly already, and also where the enable ends a chain of
+/// operators that each hold one statement:
+///
+///   seq { enable @A  par { enable @B } }  =>  seq { enable @A  enable @B }
+///   par { enable @A  seq { seq { enable @B } }  seq { enable @A } }
+///   =>  par { enable @A  enable @B  seq { enable @A } }
 ///
 /// One statement runs the same alone, in a sequence or in a parallel block.
-/// Inside a parallel block, `MergeIntoParallel` does this where it may.
 template <typename OpTy>
-struct CollapseUnaryInSequence : public OpRewritePattern<OpTy> {
-  CollapseUnaryInSequence(MLIRContext *context)
-      : OpRewritePattern<OpTy>(context) {
-    this->setDebugName("CollapseUnaryInSequence");
+struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
+  CollapseUnaryControl(MLIRContext *context) : OpRewritePattern<OpTy>(context) {
+    this->setDebugName("CollapseUnaryControl");
   }
 
   LogicalResult matchAndRewrite(OpTy op,
                                 PatternRewriter &rewriter) const override {
     Operation *parent = op->getParentOp();
-    EnableOp enable = getSoleEnable(op);
-    if (!parent || !isSequence(parent) || !enable)
+    if (!parent || !design::isCompositionOp(parent))
       return failure();
-    replaceByEnable(op, enable, rewriter);
-    return success();
-  }
-};
-
-/// Applies to `seq` what `InlineNestedSequence` and `CollapseUnaryInSequence`
-/// would do in its body, so that they change nothing beneath a parallel
-/// block after it has been looked at. Returns whether anything changed.
-static bool normalizeSequence(Operation *seq, PatternRewriter &rewriter) {
-  Block *body = design::getBodyBlock(seq);
-  if (!body)
-    return false;
-  bool changed = false;
-  if (auto plain = dyn_cast<SeqOp>(seq))
-    changed = flattenInto(plain, rewriter);
-  else if (auto timed = dyn_cast<StaticSeqOp>(seq))
-    changed = flattenInto(timed, rewriter);
-  for (Operation &statement : llvm::make_early_inc_range(*body)) {
-    if (!design::isCompositionOp(&statement))
-      continue;
-    if (EnableOp enable = getSoleEnable(&statement)) {
-      replaceByEnable(&statement, enable, rewriter);
-      changed = true;
+    if (isSequence(parent)) {
+      EnableOp enable = getSoleEnable(op);
+      if (!enable)
+        return failure();
+      replaceByEnable(op, enable, rewriter);
+      return success();
     }
-  }
-  return changed;
-}
-
-/// Moves into a parallel block the statements of the parallel blocks of its
-/// kind nested in it and the enable that each other composition operator in
-/// it comes to hold alone, as long as no group is then enabled twice
-/// directly in the block:
-///
-///   par { enable @A  par { enable @B  enable @C }  seq { enable @D }
-///         par { enable @A  enable @E } }
-///   =>  par { enable @A  enable @B  enable @C  enable @D
-///             par { enable @A  enable @E } }
-///
-/// The statements of a parallel block run side by side, whether in it or in
-/// a parallel block in it, and the verifier's rule that a block enables a
-/// group only once is kept.
-///
-/// The statements are taken in block order, and what an inlined block held
-/// after the statements before it, so that the result is that of one rewrite
-/// at a time in that order.
-template <typename ParT>
-struct MergeIntoParallel : public OpRewritePattern<ParT> {
-  MergeIntoParallel(MLIRContext *context) : OpRewritePattern<ParT>(context) {
-    this->setDebugName("MergeIntoParallel");
-  }
-
-  LogicalResult matchAndRewrite(ParT op,
-                                PatternRewriter &rewriter) const override {
-    Block *body = design::getBodyBlock(op);
-    if (!body)
+    // A parallel block in one of its kind is `InlineNestedParallel`'s.
+    if (parent->getName() == op->getName())
       return failure();
-    llvm::DenseSet<StringAttr> names;
-    for (auto &entry : getDirectEnables(body))
-      names.insert(entry.first);
-    std::deque<Operation *> pending;
-    for (Operation &statement : *body)
-      pending.push_back(&statement);
-
-    bool changed = false;
-    while (!pending.empty()) {
-      Operation *statement = pending.front();
-      pending.pop_front();
-      if (auto nested = dyn_cast<ParT>(statement))
-        if (Block *nestedBody = design::getBodyBlock(nested);
-            nestedBody && tryAddEnables(nestedBody, names)) {
-          for (Operation &inner : *nestedBody)
-            pending.push_back(&inner);
-          inlineBody(nested, rewriter);
-          changed = true;
-          continue;
-        }
-      if (!design::isCompositionOp(statement))
-        continue;
-      if (isSequence(statement))
-        changed |= normalizeSequence(statement, rewriter);
-      EnableOp enable = getEventualSoleEnable(statement);
-      if (enable && names.insert(design::getEnabledGroupName(enable)).second) {
-        replaceByEnable(statement, enable, rewriter);
-        changed = true;
-      }
-    }
-    return success(changed);
-  }
-
-private:
-  /// Adds to `names` the groups enabled directly in `block` unless one of
-  /// them is there already.
-  static bool tryAddEnables(Block *block, llvm::DenseSet<StringAttr> &names) {
-    llvm::MapVector<StringAttr, EnableOp> enables = getDirectEnables(block);
-    if (llvm::any_of(enables,
-                     [&](auto &entry) { return names.contains(entry.first); }))
-      return false;
-    for (auto &entry : enables)
-      names.insert(entry.first);
-    return true;
+    return mergeIntoParent(op, rewriter);
   }
 };
 
@@ -276,26 +299,27 @@ struct EraseEmptyControl : public OpRewritePattern<OpTy> {
 void SeqOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
                                         MLIRContext *context) {
   patterns.add<InlineNestedSequence<SeqOp>, EraseEmptyControl<SeqOp>,
-               CollapseUnaryInSequence<SeqOp>>(context);
+               CollapseUnaryControl<SeqOp>>(context);
 }
 
 void StaticSeqOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
                                               MLIRContext *context) {
   patterns
       .add<InlineNestedSequence<StaticSeqOp>, EraseEmptyControl<StaticSeqOp>,
-           CollapseUnaryInSequence<StaticSeqOp>>(context);
+           CollapseUnaryControl<StaticSeqOp>>(context);
 }
 
 void ParOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
                                         MLIRContext *context) {
-  patterns.add<MergeIntoParallel<ParOp>, EraseEmptyControl<ParOp>,
-               CollapseUnaryInSequence<ParOp>>(context);
+  patterns.add<InlineNestedParallel<ParOp>, EraseEmptyControl<ParOp>,
+               CollapseUnaryControl<ParOp>>(context);
 }
 
 void StaticParOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
                                               MLIRContext *context) {
-  patterns.add<MergeIntoParallel<StaticParOp>, EraseEmptyControl<StaticParOp>,
-               CollapseUnaryInSequence<StaticParOp>>(context);
+  patterns
+      .add<InlineNestedParallel<StaticParOp>, EraseEmptyControl<StaticParOp>,
+           CollapseUnaryControl<StaticParOp>>(context);
 }
 
 //===----------------------------------------------------------------------===//

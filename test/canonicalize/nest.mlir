@@ -19,11 +19,11 @@
 // RUN: grep -c nexil.par %t/shallow.out | FileCheck %s --check-prefix=SHALLOW
 // SHALLOW: 201
 //
-// Four levels in full, in both orders; with the merge disabled by its name
+// Four levels in full, in both orders; with the inlining of parallel blocks disabled by its name
 // nothing moves.
 // RUN: python3 %t/nest.py 3 | nexil-opt --pass-pipeline='builtin.module(canonicalize{test-convergence=true})' | FileCheck %s
 // RUN: python3 %t/nest.py 3 | nexil-opt --pass-pipeline='builtin.module(canonicalize{top-down=false test-convergence=true})' | FileCheck %s
-// RUN: python3 %t/nest.py 3 | nexil-opt --pass-pipeline='builtin.module(canonicalize{disable-patterns=MergeIntoParallel})' | FileCheck %s --check-prefix=KEPT
+// RUN: python3 %t/nest.py 3 | nexil-opt --pass-pipeline='builtin.module(canonicalize{disable-patterns=InlineNestedParallel})' | FileCheck %s --check-prefix=KEPT
 
 // CHECK:      nexil.control {
 // CHECK-NEXT:   nexil.par {

@@ -18,7 +18,7 @@
 // Each component shows one pattern firing or refusing to; the second run
 // verifies every rewritten design again.
 
-// InlineNestedSequence and MergeIntoParallel inline an operator nested
+// InlineNestedSequence and InlineNestedParallel inline an operator nested
 // directly in its own kind.
 // CHECK-LABEL: nexil.component @InlineSeq
 // CHECK:         nexil.control {
@@ -322,9 +322,8 @@ nexil.component @NotEmpty(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) -> (
   }
 }
 
-// CollapseUnaryInSequence and MergeIntoParallel replace an operator that
-// holds one enable, inside a composition operator of any kind, by that
-// enable.
+// CollapseUnaryControl replaces an operator that holds one enable, inside a
+// composition operator of any kind, by that enable.
 // CHECK-LABEL: nexil.component @Unary
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.par {
