@@ -79,11 +79,10 @@ static void replaceByEnable(Operation *op, EnableOp enable,
 
 /// Inlines every sequence of kind `SeqT` nested in `outer`, one of that
 /// kind, through any number of levels; each statement moves once, straight
-/// to its place in `outer`. Returns whether anything moved.
+/// to its place in `outer`.
 template <typename SeqT>
-static bool flattenInto(SeqT outer, PatternRewriter &rewriter) {
+static void flattenInto(SeqT outer, PatternRewriter &rewriter) {
   Block *body = design::getBodyBlock(outer);
-  bool changed = false;
   for (Operation *op = body && !body->empty() ? &body->front() : nullptr; op;) {
     auto nested = dyn_cast<SeqT>(op);
     Block *nestedBody = nested ? design::getBodyBlock(nested) : nullptr;
@@ -95,10 +94,8 @@ static bool flattenInto(SeqT outer, PatternRewriter &rewriter) {
     Operation *first =
         nestedBody->empty() ? op->getNextNode() : &nestedBody->front();
     inlineBody(nested, rewriter);
-    changed = true;
     op = first;
   }
-  return changed;
 }
 
 /// Inlines a sequence nested in a sequence of its own kind, together with
