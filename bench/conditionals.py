@@ -2,14 +2,15 @@
 """Times the verification and canonicalization of conditionals and loops.
 
 Generates designs with N conditionals (or loops), each with its own
-condition group and comparison cell, and reports the time per conditional
-that nexil-opt spends verifying and canonicalizing them. Verification time is
-that of a trivial pass (strip-debuginfo) followed by the verifier, minus
-that of the pass alone, on a design parsed without verification. Run by
-hand:
+condition group and comparison cell, or all testing one condition and naming
+one group ("flat"), and reports the time per conditional that nexil-opt
+spends verifying and canonicalizing them. Verification time is that of a
+trivial pass (strip-debuginfo) followed by the verifier, minus that of the
+pass alone, on a design parsed without verification. Run by hand:
 
     python3 bench/conditionals.py [--nexil-opt build/bin/nexil-opt]
                                   [--sizes 1000 10000] [--runs 3]
+                                  [--scenarios "flat if" "flat while"]
 """
 
 import argparse
@@ -53,11 +54,15 @@ STATIC_GROUP = ('    "nexil.static_group"() <{latency = 1 : i64, '
                 'sym_name = "S"}> ({\n    ^bb0:\n    }) : () -> ()\n')
 
 
-def design(n, statement, groups, outer="nexil.seq", keep=""):
+def design(n, statement, groups, outer="nexil.seq", keep="", cells=cells):
     body = "".join(statement(i) for i in range(n))
     return (HEADER + cells(n) + '  "nexil.wires"() ({\n' + groups +
             "  }) : () -> ()\n  nexil.control {\n    " + outer + " {\n" +
             body + keep + "    }\n  }\n}\n")
+
+
+def one_cell(n):
+    return cells(1)
 
 
 # Each scenario: (name, what the canonicalizer does, design of size n).
@@ -70,6 +75,14 @@ SCENARIOS = [
      lambda n: design(n, lambda i: f"      nexil.while %lt{i}.out with "
                       f"@cond{i} {{ nexil.enable @A }}\n",
                       condition_groups(n) + PLAIN_GROUP)),
+    ("flat if", "nothing to rewrite; all on one condition and group",
+     lambda n: design(n, lambda i: "      nexil.if %lt0.out with @cond0 "
+                      "{ nexil.enable @A }\n",
+                      condition_groups(1) + PLAIN_GROUP, cells=one_cell)),
+    ("flat while", "nothing to rewrite; all on one condition and group",
+     lambda n: design(n, lambda i: "      nexil.while %lt0.out with @cond0 "
+                      "{ nexil.enable @A }\n",
+                      condition_groups(1) + PLAIN_GROUP, cells=one_cell)),
     ("static_if", "nothing to rewrite",
      lambda n: design(n, lambda i: f"      nexil.static_if %lt{i}.out "
                       "{ nexil.enable @S } else { nexil.enable @S }\n",
@@ -121,12 +134,16 @@ def main():
                         default=os.path.join(root, "build", "bin", "nexil-opt"))
     parser.add_argument("--sizes", type=int, nargs="+", default=[1000, 10000])
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--scenarios", nargs="+",
+                        help="names of the scenarios to run (default all)")
     args = parser.parse_args()
 
     print(f"{'scenario':<10} {'N':>7} {'verify s':>9} {'us/op':>7} "
           f"{'canon s':>9} {'us/op':>7}  canonicalizer")
     with tempfile.TemporaryDirectory() as tmp:
         for name, effect, make in SCENARIOS:
+            if args.scenarios and name not in args.scenarios:
+                continue
             for n in args.sizes:
                 path = os.path.join(tmp, "design.mlir")
                 with open(path, "w") as f:

@@ -4,12 +4,13 @@
 For each program shape and size, writes one component, runs
 
     nexil-opt FILE -mlir-timing -o /dev/null                 (parse, verify, print)
-    nexil-opt FILE -canonicalize -mlir-timing -o /dev/null
-    nexil-opt FILE --pass-pipeline='builtin.module(canonicalize{top-down=false})'
+    nexil-opt FILE --pass-pipeline='builtin.module(canonicalize{test-convergence=true})'
+    nexil-opt FILE --pass-pipeline='builtin.module(canonicalize{top-down=false test-convergence=true})'
 
 and prints the time per control statement of parsing with verification, of
 printing and of the canonicalizer pass top-down and bottom-up, as MLIR's
-timing report gives them.
+timing report gives them; a canonicalization that does not reach its
+fixpoint within MLIR's iteration limit fails the run.
 Per-statement times that stay flat as the size grows mean linear work.
 
 Usage: bench/control.py [--nexil-opt PATH] [--sizes 1000,10000,100000]
@@ -220,10 +221,12 @@ def main():
                 with open(path, 'w') as f:
                     f.write(SHAPES[name](n))
                 plain = timings(args.nexil_opt, path, [])
-                canon = timings(args.nexil_opt, path, ['-canonicalize'])
-                bottom_up = timings(args.nexil_opt, path, [
+                canon = timings(args.nexil_opt, path, [
                     '--pass-pipeline='
-                    'builtin.module(canonicalize{top-down=false})'])
+                    'builtin.module(canonicalize{test-convergence=true})'])
+                bottom_up = timings(args.nexil_opt, path, [
+                    '--pass-pipeline=builtin.module(canonicalize'
+                    '{top-down=false test-convergence=true})'])
                 scale = 1e6 / n
                 print('%-13s %8d  %12.3f %12.3f %12.3f %12.3f'
                       % (name, n, plain.get('Parser', 0) * scale,

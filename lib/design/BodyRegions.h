@@ -1,7 +1,7 @@
 //===- BodyRegions.h - Operations with one body block -----------*- C++ -*-===//
 //
-// Building, finding and erasing the one-block body region that wires,
-// groups and the control operations share.
+// Building and finding the one-block body region that wires, groups and the
+// control operations share.
 //
 //===----------------------------------------------------------------------===//
 
@@ -11,7 +11,6 @@
 #include "nexil/Design.h"
 
 #include "mlir/IR/Builders.h"
-#include "mlir/IR/PatternMatch.h"
 
 namespace orvex::nexil::design {
 
@@ -34,16 +33,6 @@ inline mlir::Operation *getSoleStatement(mlir::Block *block) {
   if (!block || block->empty() || &block->front() != &block->back())
     return nullptr;
   return &block->front();
-}
-
-/// Erases a control operation whose body is empty.
-template <typename OpTy>
-mlir::LogicalResult emptyControl(OpTy op, mlir::PatternRewriter &rewriter) {
-  mlir::Region &region = op->getRegion(0);
-  if (region.empty() || !region.front().empty())
-    return mlir::failure();
-  rewriter.eraseOp(op);
-  return mlir::success();
 }
 
 } // namespace orvex::nexil::design

@@ -44,6 +44,15 @@ bool design::isControlFlowStatement(Operation *op) {
              StaticIfOp, StaticRepeatOp>(op);
 }
 
+bool design::isCompositionOp(Operation *op) {
+  return isa<SeqOp, ParOp, StaticSeqOp, StaticParOp>(op);
+}
+
+StringAttr design::getEnabledGroupName(EnableOp enable) {
+  FlatSymbolRefAttr group = enable.getGroupNameAttr();
+  return group ? group.getAttr() : StringAttr();
+}
+
 /// Calls `fn` with the root of every symbol reference `op` holds.
 static void forEachReferencedRoot(Operation *op,
                                   function_ref<void(StringAttr)> fn) {

@@ -20,6 +20,14 @@ namespace orvex::nexil::design {
 /// loops and repetitions.
 bool isControlFlowStatement(mlir::Operation *op);
 
+/// The composition operators, which hold any number of statements:
+/// "nexil.seq", "nexil.par" and their static variants.
+bool isCompositionOp(mlir::Operation *op);
+
+/// The root reference of an enable's group; null before verification when
+/// the property is missing.
+mlir::StringAttr getEnabledGroupName(EnableOp enable);
+
 /// Whether the group checks of `op` belong to the walk of its control
 /// program (`ControlOp::verifyRegions`), which finds the wires once, rather
 /// than to `op`'s own symbol-use hook: it stands in a control operation of

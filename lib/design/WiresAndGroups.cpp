@@ -162,14 +162,39 @@ LogicalResult WiresOp::verify() {
 /// neither, and assignments elsewhere never count for the group.
 enum GroupAccess : unsigned { Drive = 0, Read = 1 };
 
+/// Whether `owner`, which uses `value` as operand `index`, is an
+/// assignment directly in `group` that accesses it as `access`.
+static bool isAccessIn(GroupInterface group, Operation *owner, unsigned index,
+                       GroupAccess access) {
+  return index == access && isa<AssignOp>(owner) &&
+         owner->getParentOp() == group;
+}
+
 /// Whether `value` is accessed as `access` by an assignment directly in
-/// `group`, found through the value's uses.
+/// `group`. The value's uses and the group's operations are read side by
+/// side, and the answer is known when either ends: a condition that many
+/// conditionals test has as many uses, and each of them asks about it, so
+/// this costs what the shorter of the two holds.
 static bool isAccessedBy(GroupInterface group, Value value,
                          GroupAccess access) {
-  return llvm::any_of(value.getUses(), [&](OpOperand &use) {
-    return use.getOperandNumber() == access && isa<AssignOp>(use.getOwner()) &&
-           use.getOwner()->getParentOp() == group;
-  });
+  auto use = value.use_begin(), useEnd = value.use_end();
+  // The group is verified after the control program may ask about it, so
+  // read every block it has.
+  for (Region &region : group->getRegions()) {
+    for (Block &block : region) {
+      for (Operation &op : block) {
+        if (use == useEnd)
+          return false;
+        if (isAccessIn(group, use->getOwner(), use->getOperandNumber(), access))
+          return true;
+        ++use;
+        if (op.getNumOperands() > access && op.getOperand(access) == value &&
+            isAccessIn(group, &op, access, access))
+          return true;
+      }
+    }
+  }
+  return false;
 }
 
 static bool portDrivenByGroup(GroupInterface group, Value port) {

@@ -1,5 +1,5 @@
-// Canonicalization, top-down and bottom-up, keeps the possible executions of
-// seeded random control programs, its output verifies, and every control
-// pattern fires on some program. `meaning.py --help` shows how to check more
-// seeds or print one program.
+// Canonicalization, top-down and bottom-up, converges and keeps the possible
+// executions of seeded random control programs, its output verifies and is a
+// fixpoint, and every control pattern fires on some program.
+// `meaning.py --help` shows how to check more seeds or print one program.
 // RUN: python3 %S/meaning.py --opt nexil-opt --seed 1 --seed 2 --count 200 --require-coverage

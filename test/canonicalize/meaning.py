@@ -2,8 +2,10 @@
 """Canonicalization keeps the meaning of random control programs.
 
 Generates seeded random components that verify, canonicalizes them with
-nexil-opt top-down and bottom-up, verifies each output again and compares
-the possible executions of each output's control program with the input's.
+nexil-opt top-down and bottom-up (requiring the driver to converge), verifies
+each output again, requires that canonicalizing it again changes nothing,
+and compares the possible executions of each output's control program with
+the input's.
 
 The meaning of a control program is its set of executions: each enable and
 each invocation is a start and an end event; a sequence (and any body that
@@ -728,9 +730,11 @@ def run(opt, args, text):
     return proc.returncode, proc.stdout.decode(), proc.stderr.decode()
 
 
-ORDERS = [("top-down", ["-canonicalize"]),
-          ("bottom-up",
-           ["--pass-pipeline=builtin.module(canonicalize{top-down=false})"])]
+# Both orders, failing when the driver does not reach its fixpoint.
+ORDERS = [("top-down", ["--pass-pipeline=builtin.module("
+                        "canonicalize{test-convergence=true})"]),
+          ("bottom-up", ["--pass-pipeline=builtin.module("
+                         "canonicalize{top-down=false test-convergence=true})"])]
 
 
 def check_batch(opt, seed, indices, beside, depth):
@@ -758,6 +762,13 @@ def check_batch(opt, seed, indices, beside, depth):
         if rc != 0:
             failures.append("seed %d: %s output does not verify:\n%s\n%s"
                             % (seed, order, err[:3000], out[:6000]))
+            continue
+        rc, again, err = run(opt, flags, out)
+        if rc != 0 or again != out:
+            failures.append("seed %d: %s output is not a fixpoint: "
+                            "canonicalizing it again %s"
+                            % (seed, order, "fails:\n" + err[:3000] if rc
+                               else "changes it:\n" + again[:6000]))
             continue
         try:
             outputs = parse_controls(out)

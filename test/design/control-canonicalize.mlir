@@ -18,7 +18,8 @@
 // Each component shows one pattern firing or refusing to; the second run
 // verifies every rewritten design again.
 
-// collapseControl inlines an operator nested directly in its own kind.
+// InlineNestedSequence and InlineNestedParallel inline an operator nested
+// directly in its own kind.
 // CHECK-LABEL: nexil.component @InlineSeq
 // CHECK:         nexil.control {
 // CHECK-NEXT:      nexil.seq {
@@ -282,7 +283,7 @@ nexil.component @RefusedFirst(%go: i1 {go}, %clk: i1 {clk}, %reset: i1 {reset}) 
   }
 }
 
-// emptyControl erases empty operators, nested or not; a program of one
+// EraseEmptyControl erases empty operators, nested or not; a program of one
 // empty sequence is left empty.
 // CHECK-LABEL: nexil.component @Empty
 // CHECK:         nexil.control {

@@ -78,8 +78,7 @@ class Nexil_BlockOp<string mnemonic, list<Trait> traits = []>
 }
 
 // The four composition operators: a body of statements, a bare builder and
-// the three patterns `collapseControl`, `emptyControl` and
-// `CollapseUnaryControl`.
+// three canonicalization patterns (ControlCanonicalization.cpp).
 class Nexil_CompositionOp<string mnemonic, list<Trait> traits = []>
     : Nexil_BlockOp<mnemonic, traits> {
   let skipDefaultBuilders = 1;
