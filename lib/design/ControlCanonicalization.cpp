@@ -698,11 +698,13 @@ void StaticIfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
 ///   seq { while %lt.out with @cond { }  enable @A }  =>  seq { enable @A }
 ///
 /// A loop with nothing in its body does nothing.
-LogicalResult WhileOp::canonicalize(WhileOp op, PatternRewriter &rewriter) {
-  if (!isEmptiedConditional(op))
-    return failure();
-  eraseEmptiedConditionals(op, rewriter);
-  return success();
+struct EmptyWhileBody : public EmptyConditionalBody<WhileOp> {
+  using EmptyConditionalBody::EmptyConditionalBody;
+};
+
+void WhileOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
+                                          MLIRContext *context) {
+  patterns.add<EmptyWhileBody>(context);
 }
 
 /// Whether `op` is a repetition that runs zero times.

@@ -112,7 +112,9 @@ TEST_F(ConditionalsTest, CanonicalizationPatterns) {
   SmallVector<std::string> staticIfPatterns = patternNames<StaticIfOp>();
   ASSERT_EQ(staticIfPatterns.size(), 4u);
   EXPECT_EQ(staticIfPatterns.front(), "EmptyStaticIfBody");
-  EXPECT_EQ(patternNames<WhileOp>().size(), 1u);
+  SmallVector<std::string> whilePatterns = patternNames<WhileOp>();
+  ASSERT_EQ(whilePatterns.size(), 1u);
+  EXPECT_EQ(whilePatterns.front(), "EmptyWhileBody");
   EXPECT_EQ(patternNames<RepeatOp>().size(), 2u);
   EXPECT_EQ(patternNames<StaticRepeatOp>().size(), 2u);
 }

@@ -154,7 +154,7 @@ def WhileOp : Nexil_BlockOp<"while", [
     OpBuilder<(ins "::mlir::Value":$cond,
                    "::mlir::FlatSymbolRefAttr":$groupName)>
   ];
-  let hasCanonicalizeMethod = 1;
+  let hasCanonicalizer = 1;
   let assemblyFormat = "$cond (`with` custom<FlatSymbolRef>($groupName)^)? $body attr-dict";
 }
 
