@@ -65,6 +65,11 @@ static constexpr unsigned kStackSize = 64u << 20;
 /// pipeline needs at the deepest nesting accepted.
 static constexpr size_t kWorkerStackSize = 8u << 20;
 
+/// The stack of a scratch reading of bytecode, for each byte of it: MLIR's
+/// reader walks what it read recursively, at about 96 bytes of stack a
+/// level, and a level takes at least 7 bytes of bytecode.
+static constexpr uint64_t kBytecodeStackPerByte = 16;
+
 /// From this depth on the operation is left out of error messages unless
 /// `--mlir-print-op-on-diagnostic` is given: its indentation alone grows
 /// with the square of the depth.
@@ -168,10 +173,10 @@ static size_t measureAndErase(Block &block) {
   return deepest;
 }
 
-/// The deepest nesting of regions in the bytecode `buffer`, read into a
-/// scratch context without verification. MLIR's reader does not recurse,
-/// but where it fails it destroys what it read so far itself: the error is
-/// reported and the process ends from the diagnostic handler instead.
+/// How deep the bytecode `buffer` nests, read into a scratch context
+/// without verification. Where MLIR's reader fails it destroys what it read
+/// so far itself, recursively: the error is reported and the process ends
+/// from the diagnostic handler instead.
 static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
                                       DialectRegistry &registry) {
   MLIRContext context(registry, MLIRContext::Threading::DISABLED);
@@ -256,7 +261,8 @@ static bool isSameFile(StringRef inputFilename, StringRef outputFilename) {
 ///   text       each `-split-input-file` chunk   deeper than kMaxNestingDepth,
 ///              scanned before MLIR parses it    or a chunk ends in a string
 ///   bytecode   read into a scratch context,     deeper than kMaxNestingDepth,
-///              unverified                       or unreadable
+///              unverified, on a stack sized     or unreadable
+///              to the input
 ///   either     -                                `-o` names the input file
 ///
 /// Input from kQuietDiagnosticDepth levels deep is reported without the
@@ -280,10 +286,15 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
     return failure();
   }
   StringRef inputName = input.getBufferIdentifier();
-  FailureOr<size_t> depth =
-      isBytecode(input)
-          ? getBytecodeNestingDepth(input, registry)
-          : getTextNestingDepth(input.getBuffer(), splitMarker, inputName);
+  FailureOr<size_t> depth;
+  if (isBytecode(input)) {
+    uint64_t stack = kStackSize + kBytecodeStackPerByte * input.getBufferSize();
+    llvm::runOnNewStack(unsigned(std::min<uint64_t>(stack, UINT_MAX)), [&] {
+      depth = getBytecodeNestingDepth(input, registry);
+    });
+  } else {
+    depth = getTextNestingDepth(input.getBuffer(), splitMarker, inputName);
+  }
   if (failed(depth))
     return failure();
   if (*depth > kMaxNestingDepth) {
