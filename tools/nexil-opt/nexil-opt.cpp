@@ -48,11 +48,12 @@ static void printNexilVersion(llvm::raw_ostream &os) {
   os << "nexil version " NEXIL_VERSION "\n";
 }
 
-/// The deepest nesting accepted, of brackets in text and of regions in
-/// bytecode. MLIR destroys nested regions in time quadratic in their depth,
-/// each region dropping the references of everything below it: about 2 s at
-/// this depth, the most that a failed parse, a verifier error or a
-/// round-trip check pays.
+/// The deepest nesting accepted, of brackets in text and of regions or of
+/// attributes and types in bytecode. MLIR destroys nested regions in time
+/// quadratic in their depth, each region dropping the references of
+/// everything below it: about 2 s a copy of the IR at this depth, so that a
+/// failed parse, a verifier error or a round-trip check, with its two copies
+/// more, stays within seconds.
 static constexpr size_t kMaxNestingDepth = 8192;
 
 /// The stack of the driver's thread: twice the 32 MiB that input at the
