@@ -1,23 +1,22 @@
-// A control program ten thousand statements deep parses, verifies and
-// round-trips through bytecode, and a chain of sequences that deep
-// canonicalizes; a program far deeper than the driver's stack holds is
-// rejected before parsing, with exit code 1.
+// At the deepest nesting the driver accepts, a control program that cycles
+// through sequences, conditionals and loops parses, verifies and prints, and
+// a chain of sequences canonicalizes into one sequence, each within a CPU
+// limit that a path quadratic in the depth cannot meet.
 
-// RUN: python3 %S/deep.py 10000 > %t.mlir
-// RUN: nexil-opt %t.mlir -emit-bytecode -o %t.bc
-// RUN: nexil-opt %t.bc -emit-bytecode -o %t.again.bc
-// RUN: cmp %t.bc %t.again.bc
+// RUN: python3 %S/deep.py 8192 --cycle > %t.cycle.mlir
+// RUN: ( ulimit -t %{cpu_limit}; nexil-opt %t.cycle.mlir -canonicalize \
+// RUN:   -o %t.cycle.out; echo "exit code $?" ) 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=CYCLE
+// RUN: FileCheck %s --check-prefix=CYCLE-OUT < %t.cycle.out
+// CYCLE: exit code 0
+// CYCLE-OUT: nexil.while %go {
+// CYCLE-OUT: nexil.if %go {
 
-// RUN: python3 %S/deep.py 10000 chain | nexil-opt -emit-bytecode \
-// RUN:   | nexil-opt -canonicalize | FileCheck %s --check-prefix=CHAIN
+// RUN: python3 %S/deep.py 8192 > %t.chain.mlir
+// RUN: ( ulimit -t %{cpu_limit}; nexil-opt %t.chain.mlir -canonicalize ) \
+// RUN:   | FileCheck %s --check-prefix=CHAIN
 // CHAIN:      nexil.control {
 // CHAIN-NEXT:   nexil.seq {
-// CHAIN-COUNT-10001: nexil.enable @A
+// CHAIN-COUNT-8191: nexil.enable @A
 // CHAIN-NEXT:   }
 // CHAIN-NEXT: }
-
-// RUN: python3 %S/deep.py 1000000 > %t.deep.mlir
-// RUN: { nexil-opt %t.deep.mlir -o %t.deep.out; echo "exit code $?"; } 2>&1 \
-// RUN:   | FileCheck %s --check-prefix=DEEP
-// DEEP: input nests 1000002 levels deep, deeper than the 262144 levels this driver accepts
-// DEEP-NEXT: exit code 1

@@ -3,10 +3,10 @@
 // MlirOptMain with the nexil dialect, its sibling dialects and the builtin
 // and func dialects registered.
 //
-// MLIR parses text, prints and walks nested regions recursively, so the
-// driver runs on a thread with a large stack and rejects input nested deeper
-// than that stack holds: text before MLIR parses it, bytecode once MLIR's
-// reader, which does not recurse, has read it.
+// MLIR parses, verifies, prints and destroys nested regions recursively,
+// destroying them in time quadratic in their depth, so the driver measures
+// how deep the input nests before MLIR reads it and refuses it deeper than
+// the depth at which all of that stays fast, on a stack sized to that depth.
 //
 //===----------------------------------------------------------------------===//
 
@@ -18,22 +18,22 @@
 #include "orvex/hw/HW.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
-#include "mlir/Bytecode/BytecodeWriter.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/AsmState.h"
+#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/IR/MLIRContext.h"
-#include "mlir/IR/Verifier.h"
-#include "mlir/Pass/Pass.h"
-#include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Process.h"
 #include "llvm/Support/ProgramStack.h"
+#include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/ToolOutputFile.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -48,264 +48,33 @@ static void printNexilVersion(llvm::raw_ostream &os) {
   os << "nexil version " NEXIL_VERSION "\n";
 }
 
-/// The stack of the driver's thread and of MLIR's worker threads.
-static constexpr unsigned kStackSize = 3u << 30;
+/// The deepest nesting accepted, of brackets in text and of regions or of
+/// attributes and types in bytecode. MLIR destroys nested regions in time
+/// quadratic in their depth, each region dropping the references of
+/// everything below it: about 2 s a copy of the IR at this depth, so that a
+/// failed parse, a verifier error or a round-trip check, with its two copies
+/// more, stays within seconds.
+static constexpr size_t kMaxNestingDepth = 8192;
 
-/// The deepest nesting accepted: of brackets in text, of regions in
-/// bytecode. MLIR's text parser takes about 2.5 KiB of stack per level of
-/// control, under the sanitizers too, so the stack above holds this depth
-/// four times over.
-static constexpr size_t kMaxNestingDepth = 1 << 18;
+/// The stack of the driver's thread: twice the 32 MiB that input at the
+/// deepest nesting accepted needs on the deepest path, a round-trip check,
+/// which parses it again in generic form, with two brackets a region.
+static constexpr unsigned kStackSize = 64u << 20;
 
-/// From this depth on the driver writes the output itself and then erases
-/// the IR without recursion: MLIR destroys nested regions in time quadratic
-/// in their depth, each region dropping the references of everything below
-/// it before its operations go.
-static constexpr size_t kDeepOutputDepth = 4096;
+/// The stack of MLIR's worker threads, which verify and run nested passes
+/// but neither parse nor print: ten times the 768 KiB that a nested
+/// pipeline needs at the deepest nesting accepted.
+static constexpr size_t kWorkerStackSize = 8u << 20;
 
-/// The deepest nesting accepted where MLIR destroys the IR itself, in time
-/// quadratic in its depth: with a split input, checked diagnostics, a
-/// reproducer or a dumped pipeline; a round-trip check, which builds and
-/// destroys two copies more, accepts half as deep.
-static constexpr size_t kTornDownDepth = 8192;
-static constexpr size_t kRoundTripDepth = kTornDownDepth / 2;
+/// The stack of a scratch reading of bytecode, for each byte of it: MLIR's
+/// reader walks what it read recursively, at about 96 bytes of stack a
+/// level, and a level takes at least 7 bytes of bytecode.
+static constexpr uint64_t kBytecodeStackPerByte = 16;
 
-/// The deepest nesting of brackets MLIR's parser meets in any of the chunks
-/// `-split-input-file` cuts `text` into at `splitMarker`.
-/// Fails with a message where MLIR's lexer would read past a chunk.
-static FailureOr<size_t> getTextNestingDepth(StringRef text,
-                                             StringRef splitMarker,
-                                             StringRef inputName) {
-  size_t deepest = 0, index = 0;
-  for (StringRef chunk : nexil_opt::splitAtMarker(text, splitMarker)) {
-    ++index;
-    nexil_opt::ChunkNesting nesting = nexil_opt::getChunkNesting(chunk);
-    if (nesting.readsPastEnd && chunk.end() != text.end()) {
-      llvm::errs()
-          << inputName << ": chunk " << index << " (from line "
-          << 1 + text.take_front(chunk.data() - text.data()).count('\n')
-          << ") ends inside a string, which MLIR's lexer would read "
-             "past\n";
-      return failure();
-    }
-    deepest = std::max(deepest, nesting.depth);
-  }
-  return deepest;
-}
-
-/// Erases the operations of `block` without recursion: innermost first,
-/// each once its regions are empty.
-static void eraseNested(Block &block) {
-  std::vector<Operation *> order;
-  std::vector<Block *> pending = {&block};
-  while (!pending.empty()) {
-    Block *current = pending.back();
-    pending.pop_back();
-    for (Operation &op : *current) {
-      order.push_back(&op);
-      for (Region &region : op.getRegions())
-        for (Block &nested : region)
-          pending.push_back(&nested);
-    }
-  }
-  for (Operation *op : order) {
-    for (OpOperand &operand : op->getOpOperands())
-      operand.drop();
-    for (BlockOperand &successor : op->getBlockOperands())
-      successor.drop();
-  }
-  for (Operation *op : llvm::reverse(order)) {
-    for (Region &region : op->getRegions())
-      while (!region.empty())
-        region.front().erase();
-    op->erase();
-  }
-}
-
-/// The deepest nesting of regions in `block`, found without recursion.
-static size_t getRegionNestingDepth(Block &block) {
-  size_t deepest = 0;
-  std::vector<std::pair<Block *, size_t>> pending = {{&block, 0}};
-  while (!pending.empty()) {
-    auto [current, depth] = pending.back();
-    pending.pop_back();
-    deepest = std::max(deepest, depth);
-    for (Operation &op : *current)
-      for (Region &region : op.getRegions())
-        for (Block &nested : region)
-          pending.push_back({&nested, depth + 1});
-  }
-  return deepest;
-}
-
-/// The deepest nesting of regions below `op`, counting its own regions as
-/// one level.
-static size_t getNestingDepthBelow(Operation *op) {
-  size_t deepest = 0;
-  for (Region &region : op->getRegions())
-    for (Block &block : region)
-      deepest = std::max(deepest, 1 + getRegionNestingDepth(block));
-  return deepest;
-}
-
-/// Erases what `op` holds without recursion.
-static void eraseBody(Operation *op) {
-  for (Region &region : op->getRegions())
-    for (Block &block : region)
-      eraseNested(block);
-}
-
-/// The deepest nesting of regions in the bytecode `buffer`, read into a
-/// scratch context without verification; 0 when it does not read, which
-/// leaves the diagnostic to MLIR's own reading.
-static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
-                                      DialectRegistry &registry) {
-  MLIRContext context(registry, MLIRContext::Threading::DISABLED);
-  context.allowUnregisteredDialects();
-  context.getDiagEngine().registerHandler([](Diagnostic &) {});
-  ParserConfig config(&context, /*verifyAfterParse=*/false);
-  Block block;
-  size_t depth = 0;
-  if (succeeded(readBytecodeFile(buffer, &block, config)))
-    depth = getRegionNestingDepth(block);
-  eraseNested(block);
-  return depth;
-}
-
-/// Fails with a message when `depth` is deeper than `limit`.
-static LogicalResult checkNestingDepth(size_t depth, StringRef inputName,
-                                       size_t limit = kMaxNestingDepth) {
-  if (depth <= limit)
-    return success();
-  llvm::errs() << inputName << ": input nests " << depth
-               << " levels deep, deeper than the " << limit
-               << " levels this driver accepts";
-  if (limit != kMaxNestingDepth)
-    llvm::errs() << " in this mode";
-  llvm::errs() << "\n";
-  return failure();
-}
-
-namespace {
-/// What the driver knows of one run: the input's nesting depth, once
-/// measured, and whether the output was written by `WriteAndErasePass`.
-struct DriverState {
-  std::string inputName;
-  size_t depth = 0;
-  bool wroteOutput = false;
-};
-
-/// Measures the nesting depth of bytecode input that MlirOptMain read
-/// without verifying it, then verifies it as MlirOptMain would have. MLIR's
-/// bytecode reader keeps its own stack of regions, so the depth can be
-/// measured on what it built instead of on a scratch reading first. Deep
-/// text, measured before parsing, is verified here too: where verification
-/// fails MLIR's parser would destroy the IR itself.
-struct CheckDepthAndVerifyPass
-    : public PassWrapper<CheckDepthAndVerifyPass, OperationPass<>> {
-  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(CheckDepthAndVerifyPass)
-
-  CheckDepthAndVerifyPass(DriverState &state, bool measure, bool verify)
-      : state(state), measure(measure), verify(verify) {}
-  StringRef getArgument() const final { return "nexil-check-depth"; }
-  StringRef getName() const final { return "CheckDepthAndVerify"; }
-
-  void runOnOperation() override {
-    Operation *root = getOperation();
-    if (measure)
-      state.depth = getNestingDepthBelow(root);
-    if (failed(checkNestingDepth(state.depth, state.inputName))) {
-      eraseBody(root);
-      return signalPassFailure();
-    }
-    if (verify && failed(mlir::verify(root))) {
-      if (state.depth >= kDeepOutputDepth)
-        eraseBody(root);
-      return signalPassFailure();
-    }
-    markAllAnalysesPreserved();
-  }
-
-  DriverState &state;
-  bool measure;
-  bool verify;
-};
-
-/// Writes the result of the pipeline as MlirOptMain would, then erases what
-/// the top-level operation holds without recursion, leaving MlirOptMain an
-/// empty operation to print to nowhere and destroy. Does nothing for input
-/// nested less than `kDeepOutputDepth` deep.
-struct WriteAndErasePass
-    : public PassWrapper<WriteAndErasePass, OperationPass<>> {
-  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(WriteAndErasePass)
-
-  WriteAndErasePass(raw_ostream &os, const MlirOptMainConfig &config,
-                    DriverState &state)
-      : os(os), config(config), state(state) {}
-  StringRef getArgument() const final { return "nexil-write-and-erase"; }
-  StringRef getName() const final { return "WriteAndErase"; }
-
-  void runOnOperation() override {
-    markAllAnalysesPreserved();
-    if (state.depth < kDeepOutputDepth)
-      return;
-    Operation *root = getOperation();
-    if (config.shouldEmitBytecode()) {
-      BytecodeWriterConfig writerConfig;
-      if (std::optional<int64_t> version = config.bytecodeVersionToEmit())
-        writerConfig.setDesiredBytecodeVersion(*version);
-      if (config.shouldElideResourceDataFromBytecode())
-        writerConfig.setElideResourceDataFlag();
-      if (failed(writeBytecodeToFile(root, os, writerConfig)))
-        return signalPassFailure();
-    } else {
-      AsmState asmState(root, OpPrintingFlags());
-      os << OpWithState(root, asmState) << '\n';
-    }
-    state.wroteOutput = true;
-    eraseBody(root);
-  }
-
-  raw_ostream &os;
-  const MlirOptMainConfig &config;
-  DriverState &state;
-};
-
-/// Erases what the top-level operation holds without recursion once a pass
-/// on it failed, so that MLIR destroys a shallow operation. Nested pipelines
-/// report to their parent pass only after all their work is done.
-struct EraseOnFailure : public PassInstrumentation {
-  explicit EraseOnFailure(const DriverState &state) : state(state) {}
-
-  void runAfterPassFailed(Pass *, Operation *op) override {
-    if (!op->getParentOp() && state.depth >= kDeepOutputDepth)
-      eraseBody(op);
-  }
-
-  const DriverState &state;
-};
-
-/// Forwards to another stream, and drops what MlirOptMain writes once
-/// `WriteAndErasePass` wrote the output.
-class OutputStream : public raw_ostream {
-public:
-  OutputStream(raw_ostream &os, const DriverState &state)
-      : os(os), state(state) {}
-  ~OutputStream() override { flush(); }
-
-private:
-  void write_impl(const char *ptr, size_t size) override {
-    if (!state.wroteOutput)
-      os.write(ptr, size);
-    position += size;
-  }
-  uint64_t current_pos() const override { return position; }
-
-  raw_ostream &os;
-  const DriverState &state;
-  uint64_t position = 0;
-};
-} // namespace
+/// From this depth on the operation is left out of error messages unless
+/// `--mlir-print-op-on-diagnostic` is given: its indentation alone grows
+/// with the square of the depth.
+static constexpr size_t kQuietDiagnosticDepth = 256;
 
 /// Whether a command-line option of MLIR's that no header declares was
 /// given.
@@ -314,33 +83,237 @@ static bool isOptionGiven(StringRef name) {
   return option && option->getNumOccurrences();
 }
 
-/// Whether the user may see the pipeline that runs, to replay it: in a
-/// reproducer, or dumped. The driver's own passes stay out of it.
-static bool exposesPipeline(const MlirOptMainConfig &config) {
-  return !config.getReproducerFilename().empty() ||
-         config.shouldDumpPassPipeline() ||
-         isOptionGiven("mlir-pass-pipeline-crash-reproducer");
+/// Gives a command-line option of MLIR's that no header declares a value,
+/// as if the user had.
+static void setOption(StringRef name, StringRef value) {
+  if (llvm::cl::Option *option = llvm::cl::getRegisteredOptions().lookup(name))
+    option->addOccurrence(0, name, value);
 }
 
-/// Whether `WriteAndErasePass` may write the output: where one result goes
-/// to one output, unchecked, and the pipeline stays the user's.
-static bool mayWriteOutputItself(const MlirOptMainConfig &config) {
-  return config.inputSplitMarker().empty() &&
-         !config.shouldVerifyDiagnostics() && !config.shouldVerifyRoundtrip() &&
-         !exposesPipeline(config) &&
-         (config.shouldEmitBytecode() || !config.bytecodeVersionToEmit());
+namespace {
+/// The nesting of attributes and types, one level for each that holds
+/// others as a bracket of their text does; each measured once and without
+/// recursion.
+class ElementDepth {
+public:
+  using Element = llvm::PointerUnion<Attribute, Type>;
+
+  size_t get(Element root) {
+    if (root.isNull())
+      return 0;
+    SmallVector<std::pair<Element, bool>> pending = {{root, false}};
+    while (!pending.empty()) {
+      auto [element, measured] = pending.pop_back_val();
+      SmallVector<Element> held;
+      auto hold = [&](auto sub) {
+        if (sub)
+          held.push_back(sub);
+      };
+      if (auto attr = dyn_cast<Attribute>(element))
+        attr.walkImmediateSubElements(hold, hold);
+      else
+        cast<Type>(element).walkImmediateSubElements(hold, hold);
+      if (measured) {
+        size_t depth = 0;
+        for (Element sub : held)
+          depth = std::max(depth, 1 + depths.lookup(sub.getOpaqueValue()));
+        depths[element.getOpaqueValue()] = depth;
+        continue;
+      }
+      if (!depths.try_emplace(element.getOpaqueValue(), 0).second)
+        continue;
+      pending.push_back({element, true});
+      for (Element sub : held)
+        pending.push_back({sub, false});
+    }
+    return depths.lookup(root.getOpaqueValue());
+  }
+
+private:
+  llvm::DenseMap<const void *, size_t> depths;
+};
+} // namespace
+
+/// Returns how deep `block` nests, in regions or in the attributes, types
+/// and locations of an operation, and erases its operations, both without
+/// recursion: innermost first, each once its regions are empty. The regions
+/// of the top-level operation count no level, as the module around the
+/// top-level operations of text is implicit.
+static size_t measureAndErase(Block &block) {
+  ElementDepth elements;
+  size_t deepest = 0;
+  std::vector<Operation *> order;
+  std::vector<std::pair<Block *, size_t>> pending = {{&block, 0}};
+  while (!pending.empty()) {
+    auto [current, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth == 0 ? 0 : depth - 1);
+    for (BlockArgument arg : current->getArguments())
+      deepest = std::max({deepest, elements.get(arg.getType()),
+                          elements.get(LocationAttr(arg.getLoc()))});
+    for (Operation &op : *current) {
+      order.push_back(&op);
+      deepest = std::max({deepest, elements.get(op.getRawDictionaryAttrs()),
+                          elements.get(op.getPropertiesAsAttribute()),
+                          elements.get(LocationAttr(op.getLoc()))});
+      for (Type type : op.getResultTypes())
+        deepest = std::max(deepest, elements.get(type));
+      for (Region &region : op.getRegions())
+        for (Block &nested : region)
+          pending.push_back({&nested, depth + 1});
+    }
+  }
+  for (Operation *op : order) {
+    for (OpOperand &operand : op->getOpOperands())
+      operand.drop();
+    for (BlockOperand &successor : op->getBlockOperands())
+      successor.drop();
+  }
+  for (Operation *op : llvm::reverse(order))
+    op->erase();
+  return deepest;
 }
 
-/// Whether the nesting depth of bytecode input is measured, and the input
-/// verified, once MlirOptMain read it: where nothing between reading and the
-/// pipeline walks it and the diagnostics are not checked. (A verifier error
-/// then lacks the note on the bytecode's producer that MLIR's reader adds.)
-static bool measuresDepthAfterReading(const MlirOptMainConfig &config) {
-  return mayWriteOutputItself(config) && !config.shouldRunReproducer();
+/// How deep the bytecode `buffer` nests, read into a scratch context
+/// without verification. Where MLIR's reader fails it destroys what it read
+/// so far itself, recursively: the error is reported and the process ends
+/// from the diagnostic handler instead.
+static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
+                                      DialectRegistry &registry) {
+  MLIRContext context(registry, MLIRContext::Threading::DISABLED);
+  context.allowUnregisteredDialects();
+  llvm::SourceMgr sourceMgr;
+  sourceMgr.AddNewSourceBuffer(llvm::MemoryBuffer::getMemBuffer(buffer),
+                               llvm::SMLoc());
+  SourceMgrDiagnosticHandler printer(sourceMgr, &context);
+  context.getDiagEngine().registerHandler([&](Diagnostic &diag) {
+    if (diag.getSeverity() != DiagnosticSeverity::Error)
+      return;
+    printer.emitDiagnostic(diag.getLocation(), diag.str(), diag.getSeverity());
+    for (Diagnostic &note : diag.getNotes())
+      printer.emitDiagnostic(note.getLocation(), note.str(),
+                             note.getSeverity());
+    llvm::errs().flush();
+    std::exit(EXIT_FAILURE);
+  });
+  FallbackAsmResourceMap resources;
+  ParserConfig config(&context, /*verifyAfterParse=*/false, &resources);
+  Block block;
+  (void)readBytecodeFile(buffer, &block, config);
+  return measureAndErase(block);
 }
 
-/// MlirOptMain on the input file, with its nesting depth checked before any
-/// step that recurses through it.
+/// Whether `chunk` starts, past blanks and comments, with a module: MLIR
+/// takes that as the top-level operation, whose regions count no level, as
+/// it otherwise adds a module around what it parses.
+static bool startsWithModule(StringRef chunk) {
+  chunk = chunk.ltrim();
+  while (chunk.consume_front("//"))
+    chunk =
+        chunk.drop_until([](char c) { return c == '\n' || c == '\r'; }).ltrim();
+  for (StringRef name : {"module", "builtin.module", "\"builtin.module\""})
+    if (chunk.consume_front(name))
+      return chunk.empty() || !(llvm::isAlnum(chunk.front()) ||
+                                StringRef("_$.").contains(chunk.front()));
+  return false;
+}
+
+/// Fails with a message where a chunk of `text` would make MLIR's lexer
+/// read past its end; returns the deepest nesting of brackets MLIR's parser
+/// meets in any chunk otherwise, less the braces of a top-level module.
+static FailureOr<size_t> getTextNestingDepth(StringRef text,
+                                             StringRef splitMarker,
+                                             StringRef inputName) {
+  size_t deepest = 0;
+  size_t index = 0;
+  for (StringRef chunk : nexil_opt::splitAtMarker(text, splitMarker)) {
+    ++index;
+    nexil_opt::ChunkNesting nesting = nexil_opt::getChunkNesting(chunk);
+    // The last chunk ends where the input's buffer does, in its NUL.
+    if (nesting.readsPastEnd && chunk.end() != text.end()) {
+      // A chunk after a marker starts on the marker's line.
+      size_t line = 1 + text.take_front(chunk.data() - text.data()).count('\n') +
+                    (index > 1 && chunk.starts_with("\n"));
+      llvm::errs() << inputName << ": chunk " << index << " (from line " << line
+                   << ") ends inside a string, which MLIR's lexer "
+                   << "would read past\n";
+      return failure();
+    }
+    size_t depth = nesting.depth;
+    if (depth && startsWithModule(chunk))
+      --depth;
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+/// Whether the output file `outputFilename` is the input file, as a name
+/// or as the file standard input reads.
+static bool isSameFile(StringRef inputFilename, StringRef outputFilename) {
+  namespace fs = llvm::sys::fs;
+  fs::file_status input, output;
+  std::error_code error = inputFilename == "-"
+                              ? fs::status(fileno(stdin), input)
+                              : fs::status(inputFilename, input);
+  return !error && fs::is_regular_file(input) && outputFilename != "-" &&
+         !fs::status(outputFilename, output) && fs::equivalent(input, output);
+}
+
+/// What the driver does around MlirOptMain, decided once per run:
+///
+///   input      measured                         refused
+///   text       each `-split-input-file` chunk   deeper than kMaxNestingDepth,
+///              scanned before MLIR parses it    or a chunk ends in a string
+///   bytecode   read into a scratch context,     deeper than kMaxNestingDepth,
+///              unverified, on a stack sized     or unreadable
+///              to the input
+///   either     -                                `-o` names the input file
+///
+/// Input from kQuietDiagnosticDepth levels deep is reported without the
+/// operation, unless `--mlir-print-op-on-diagnostic` is given. Everything
+/// else, every mode included, is MlirOptMain's own.
+static LogicalResult planRun(const MlirOptMainConfig &config,
+                             llvm::MemoryBufferRef input,
+                             StringRef inputFilename, StringRef outputFilename,
+                             DialectRegistry &registry) {
+  if (isSameFile(inputFilename, outputFilename)) {
+    llvm::errs() << outputFilename
+                 << ": the output file is the input file, which writing the "
+                    "output would destroy\n";
+    return failure();
+  }
+  // MLIR's split loops forever on a marker of two characters or fewer.
+  StringRef splitMarker = config.inputSplitMarker();
+  if (!splitMarker.empty() && splitMarker.size() <= 2) {
+    llvm::errs() << "split marker '" << splitMarker
+                 << "' is shorter than three characters\n";
+    return failure();
+  }
+  StringRef inputName = input.getBufferIdentifier();
+  FailureOr<size_t> depth;
+  if (isBytecode(input)) {
+    uint64_t stack = kStackSize + kBytecodeStackPerByte * input.getBufferSize();
+    llvm::runOnNewStack(unsigned(std::min<uint64_t>(stack, UINT_MAX)), [&] {
+      depth = getBytecodeNestingDepth(input, registry);
+    });
+  } else {
+    depth = getTextNestingDepth(input.getBuffer(), splitMarker, inputName);
+  }
+  if (failed(depth))
+    return failure();
+  if (*depth > kMaxNestingDepth) {
+    llvm::errs() << inputName << ": input nests " << *depth
+                 << " levels deep, deeper than the " << kMaxNestingDepth
+                 << " levels this driver accepts\n";
+    return failure();
+  }
+  if (*depth >= kQuietDiagnosticDepth &&
+      !isOptionGiven("mlir-print-op-on-diagnostic"))
+    setOption("mlir-print-op-on-diagnostic", "false");
+  return success();
+}
+
+/// MlirOptMain on the input file, once the plan admits it.
 static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
                                DialectRegistry &registry) {
   auto [inputFilename, outputFilename] =
@@ -348,10 +321,8 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
 #if !defined(__GLIBC__)
   // Worker threads would run on the default stack.
-  if (llvm::cl::Option *option =
-          llvm::cl::getRegisteredOptions().lookup("mlir-disable-threading"))
-    if (!option->getNumOccurrences())
-      option->addOccurrence(0, "mlir-disable-threading", "true");
+  if (!isOptionGiven("mlir-disable-threading"))
+    setOption("mlir-disable-threading", "true");
 #endif
   if (config.shouldShowDialects() || config.shouldListPasses())
     return MlirOptMain(argc, argv, inputFilename, outputFilename, registry);
@@ -367,79 +338,29 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
-  // MLIR's split loops forever on a marker of two characters or fewer.
-  StringRef splitMarker = config.inputSplitMarker();
-  if (!splitMarker.empty() && splitMarker.size() <= 2) {
-    llvm::errs() << "split marker '" << splitMarker
-                 << "' is shorter than three characters\n";
+  if (failed(planRun(config, *input, inputFilename, outputFilename, registry)))
     return failure();
-  }
-  DriverState state;
-  state.inputName = input->getBufferIdentifier().str();
-  bool bytecode = isBytecode(input->getMemBufferRef());
-  bool checkAfterReading = bytecode && measuresDepthAfterReading(config);
-  if (!checkAfterReading) {
-    FailureOr<size_t> depth =
-        bytecode ? getBytecodeNestingDepth(*input, registry)
-                 : getTextNestingDepth(input->getBuffer(), splitMarker,
-                                       state.inputName);
-    if (failed(depth))
-      return failure();
-    state.depth = *depth;
-    size_t limit = mayWriteOutputItself(config)     ? kMaxNestingDepth
-                   : config.shouldVerifyRoundtrip() ? kRoundTripDepth
-                                                    : kTornDownDepth;
-    if (failed(checkNestingDepth(state.depth, state.inputName, limit)))
-      return failure();
-  }
   std::unique_ptr<llvm::ToolOutputFile> output =
       openOutputFile(outputFilename, &errorMessage);
   if (!output) {
     llvm::errs() << errorMessage << "\n";
     return failure();
   }
-
-  bool writeItself = mayWriteOutputItself(config) &&
-                     (checkAfterReading || state.depth >= kDeepOutputDepth);
-  // A reproducer's pipeline comes before the one set up here, so the input
-  // is verified while read then.
-  bool checkInPipeline =
-      checkAfterReading || (writeItself && !config.shouldRunReproducer());
-  bool verifyAfterReading = config.shouldVerifyOnParsing();
-  MlirOptMainConfig pipelineConfig = config;
-  if (checkInPipeline || writeItself) {
-    if (checkInPipeline)
-      config.verifyOnParsing(false);
-    config.setPassPipelineSetupFn([&](PassManager &pm) -> LogicalResult {
-      if (checkInPipeline)
-        pm.addPass(std::make_unique<CheckDepthAndVerifyPass>(
-            state, checkAfterReading, verifyAfterReading));
-      if (failed(pipelineConfig.setupPassPipeline(pm)))
-        return failure();
-      if (writeItself) {
-        pm.addPass(
-            std::make_unique<WriteAndErasePass>(output->os(), config, state));
-        pm.addInstrumentation(std::make_unique<EraseOnFailure>(state));
-      }
-      return success();
-    });
-  }
-  OutputStream os(output->os(), state);
-  if (failed(MlirOptMain(os, std::move(input), registry, config)))
+  if (failed(MlirOptMain(output->os(), std::move(input), registry, config)))
     return failure();
-  os.flush();
   output->keep();
   return success();
 }
 
-/// Runs `fn` on the large stack, and gives MLIR's worker threads, created
-/// later with the default attributes, the same where the C library lets the
-/// default be set; elsewhere `runDriver` keeps MLIR on the one thread.
+/// Runs `fn` on a stack of kStackSize, and gives MLIR's worker threads,
+/// created later with the default attributes, kWorkerStackSize where the C
+/// library lets the default be set; elsewhere `runDriver` keeps MLIR on one
+/// thread.
 static int runOnLargeStack(llvm::function_ref<int()> fn) {
 #if defined(__GLIBC__)
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) == 0) {
-    if (pthread_attr_setstacksize(&attr, kStackSize) == 0)
+    if (pthread_attr_setstacksize(&attr, kWorkerStackSize) == 0)
       pthread_setattr_default_np(&attr);
     pthread_attr_destroy(&attr);
   }
