@@ -527,8 +527,8 @@ static void hoistEnable(EnableOp kept, EnableOp erased, Location loc,
 /// branches have in common out of the conditional, into a parallel block
 /// beside it:
 ///
-///   if %c { par { enable @A  enable @B } } else { par { enable @B  enable @C }
-///   }
+///   if %c { par { enable @A  enable @B } }
+///   else  { par { enable @B  enable @C } }
 ///   =>  par { if %c { par { enable @A } } else { par { enable @C } }
 ///             enable @B }
 ///
@@ -609,8 +609,8 @@ private:
 /// as they are the same in both, after the conditional: into the sequence of
 /// that kind around it, or into a new one:
 ///
-///   if %c { seq { enable @X  enable @A } } else { seq { enable @Y  enable @A }
-///   }
+///   if %c { seq { enable @X  enable @A } }
+///   else  { seq { enable @Y  enable @A } }
 ///   =>  seq { if %c { seq { enable @X } } else { seq { enable @Y } }
 ///             enable @A }
 ///
