@@ -4,11 +4,19 @@
 // loops and repetitions, and the getCanonicalizationPatterns hooks that
 // register them.
 //
-// The rewrites of a composition operator's statements are rooted at the
-// statement they replace: MLIR's greedy driver queues every ancestor of an
-// operation that changes, so a pattern rooted at the enclosing block and
-// reading it would read a block of many statements again each time one of
-// them changes inside.
+// MLIR's greedy driver visits an operation again, with its ancestors, when
+// it is inserted, moved or modified, but on an erasure it visits only the
+// operations that defined the erased one's operands. So every statement is
+// erased through `eraseStatement`, which leaves the parent valid (an else
+// block that empties goes with its last statement) and marks it modified;
+// and a rewrite that empties a statement takes every enclosing statement
+// that it empties along, so a nest is done in one rewrite, not one sweep a
+// level.
+//
+// A parallel block's rewrites depend on all of its enables, so the first
+// statement of the block that such a rewrite may take acts for all of them
+// and the block is read once; a rewrite that changes what a parallel block
+// may take marks that first statement modified.
 //
 //===----------------------------------------------------------------------===//
 
@@ -33,6 +41,9 @@ using namespace orvex::nexil;
 /// The two sequence kinds, whose statements run one after another.
 static bool isSequence(Operation *op) { return isa<SeqOp, StaticSeqOp>(op); }
 
+/// The two parallel kinds, whose statements run side by side.
+static bool isParallel(Operation *op) { return isa<ParOp, StaticParOp>(op); }
+
 /// The enables directly in `block` by group name, in block order; the first
 /// enable of a name stands for it. Empty for a null `block`.
 static llvm::MapVector<StringAttr, EnableOp> getDirectEnables(Block *block) {
@@ -43,11 +54,12 @@ static llvm::MapVector<StringAttr, EnableOp> getDirectEnables(Block *block) {
   return enables;
 }
 
-/// The one enable that `op` holds; null when its body holds anything else
-/// or more.
-static EnableOp getSoleEnable(Operation *op) {
-  return dyn_cast_or_null<EnableOp>(
-      design::getSoleStatement(design::getBodyBlock(op)));
+/// The names of the groups enabled directly in `block`.
+static llvm::DenseSet<StringAttr> getDirectNames(Block *block) {
+  llvm::DenseSet<StringAttr> names;
+  for (EnableOp enable : block->getOps<EnableOp>())
+    names.insert(design::getEnabledGroupName(enable));
+  return names;
 }
 
 /// The enable that `op` comes to hold alone once the composition operators
@@ -58,6 +70,109 @@ static EnableOp getEventualSoleEnable(Operation *op) {
   while (op && design::isCompositionOp(op))
     op = design::getSoleStatement(design::getBodyBlock(op));
   return dyn_cast_or_null<EnableOp>(op);
+}
+
+/// Whether `op`, a statement of `parent`, is `CollapseUnaryControl`'s: a
+/// composition operator that comes to hold one enable alone, inside another
+/// composition operator. One of the same parallel kind as `parent` is
+/// `InlineNestedParallel`'s.
+static bool isCollapsible(Operation *op, Operation *parent) {
+  if (!parent || !design::isCompositionOp(parent) ||
+      !design::isCompositionOp(op))
+    return false;
+  if (isParallel(parent) && op->getName() == parent->getName())
+    return false;
+  return getEventualSoleEnable(op) != nullptr;
+}
+
+/// Whether `op` is a parallel block nested in one of its own kind.
+static bool isNestedParallel(Operation *op) {
+  Operation *parent = op->getParentOp();
+  return isParallel(op) && parent && parent->getName() == op->getName();
+}
+
+/// Marks `op` modified, so that the driver visits it and its ancestors again.
+static void revisit(Operation *op, PatternRewriter &rewriter) {
+  rewriter.modifyOpInPlace(op, [] {});
+}
+
+/// Makes the driver visit again the first statement of parallel block `par`
+/// that `CollapseUnaryControl` may take, which acts for the block: called
+/// when another may have become one, or the block's enables have changed.
+static void revisitFirstCollapsible(Operation *par, PatternRewriter &rewriter) {
+  Block *body = par && isParallel(par) ? design::getBodyBlock(par) : nullptr;
+  if (!body)
+    return;
+  for (Operation &statement : *body)
+    if (isCollapsible(&statement, par))
+      return revisit(&statement, rewriter);
+}
+
+/// Makes the driver visit again the first parallel block of `par`'s kind
+/// in it, which acts for the nest: called when `par`'s enables have changed.
+static void revisitFirstNested(Operation *par, PatternRewriter &rewriter) {
+  Block *body = par && isParallel(par) ? design::getBodyBlock(par) : nullptr;
+  if (!body)
+    return;
+  for (Operation &statement : *body)
+    if (statement.getName() == par->getName())
+      return revisit(&statement, rewriter);
+}
+
+/// Whether both branches of `op` are empty (an absent else branch is).
+static bool hasEmptyBranches(IfInterface op) {
+  Block *thenBody = op.getThenBody();
+  Block *elseBody = op.getElseBody();
+  return (!thenBody || thenBody->empty()) && (!elseBody || elseBody->empty());
+}
+
+/// Whether `op` is a conditional with empty branches or a loop with an empty
+/// body.
+static bool isEmptiedConditional(Operation *op) {
+  if (auto conditional = dyn_cast<IfInterface>(op))
+    return hasEmptyBranches(conditional);
+  if (auto loop = dyn_cast<WhileOp>(op)) {
+    Block *body = design::getBodyBlock(loop);
+    return !body || body->empty();
+  }
+  return false;
+}
+
+/// Erases `op`, a statement, and leaves its parent valid and seen again: an
+/// else block that this empties goes too (a conditional without an else
+/// branch does what one with an empty else branch would), and the parent is
+/// marked modified, since it may now hold one statement or none. A
+/// conditional or loop that this empties is not: erasing it takes a walk of
+/// the control program, which `EmptyIfBody` and `EmptyWhileBody` make once
+/// for all of them when the driver next comes to one, at the latest in its
+/// next sweep, rather than once for each as they empty one by one.
+static void eraseStatement(Operation *op, PatternRewriter &rewriter) {
+  Block *block = op->getBlock();
+  Operation *parent = op->getParentOp();
+  rewriter.eraseOp(op);
+  if (!parent)
+    return;
+  if (auto conditional = dyn_cast<IfInterface>(parent))
+    if (block->empty() && conditional.elseBodyExists() &&
+        conditional.getElseBody() == block)
+      rewriter.eraseBlock(block);
+  if (isEmptiedConditional(parent))
+    return;
+  revisit(parent, rewriter);
+  // A statement of a parallel block that now holds one enable alone may move
+  // into the block, which another statement acts for.
+  for (Operation *statement = parent; statement && statement->getParentOp();
+       statement = statement->getParentOp()) {
+    Operation *above = statement->getParentOp();
+    if (isParallel(above)) {
+      if (isCollapsible(statement, above))
+        revisitFirstCollapsible(above, rewriter);
+      break;
+    }
+    if (!design::isCompositionOp(above) ||
+        !design::getSoleStatement(design::getBodyBlock(above)))
+      break;
+  }
 }
 
 /// Moves the statements of `op` to just before it and erases it.
@@ -71,6 +186,40 @@ static void replaceByEnable(Operation *op, EnableOp enable,
                             PatternRewriter &rewriter) {
   rewriter.moveOpBefore(enable, op);
   rewriter.eraseOp(op);
+}
+
+/// The statement that goes when `op`, which does nothing, goes: `op` or the
+/// outermost of the statements around it that hold nothing else. A
+/// composition operator or repetition that holds nothing does nothing; so
+/// does, with `throughConditionals`, a loop that holds nothing and a
+/// conditional whose other branch is empty or absent, which also leave
+/// their condition group and cell to clean up.
+static Operation *getOutermostEmptied(Operation *op, bool throughConditionals) {
+  while (Operation *parent = op->getParentOp()) {
+    if (&op->getBlock()->front() != &op->getBlock()->back())
+      break;
+    if (design::isCompositionOp(parent) ||
+        isa<RepeatOp, StaticRepeatOp>(parent)) {
+      op = parent;
+      continue;
+    }
+    if (!throughConditionals)
+      break;
+    if (isa<WhileOp>(parent)) {
+      op = parent;
+      continue;
+    }
+    auto conditional = dyn_cast<IfInterface>(parent);
+    if (!conditional)
+      break;
+    Block *other = op->getBlock() == conditional.getThenBody()
+                       ? conditional.getElseBody()
+                       : conditional.getThenBody();
+    if (other && !other->empty())
+      break;
+    op = parent;
+  }
+  return op;
 }
 
 //===----------------------------------------------------------------------===//
@@ -120,16 +269,20 @@ struct InlineNestedSequence : public OpRewritePattern<SeqT> {
     while (auto above = dyn_cast_or_null<SeqT>(outermost->getParentOp()))
       outermost = above;
     flattenInto(outermost, rewriter);
+    // The outermost may now hold one enable alone.
+    revisitFirstCollapsible(outermost->getParentOp(), rewriter);
     return success();
   }
 };
 
-/// Whether `op`, a statement of a parallel block of kind `ParT`, may bring
-/// statements into it: a parallel block of that kind, or a composition
-/// operator that comes to hold one enable alone.
-template <typename ParT> static bool mayMergeInto(Operation *op) {
-  return isa<ParT>(op) ||
-         (design::isCompositionOp(op) && getEventualSoleEnable(op));
+/// Whether `op` is the first statement of its block that `matches`; the
+/// search stops at the nearest earlier one.
+static bool isFirstOfBlock(Operation *op,
+                           function_ref<bool(Operation *)> matches) {
+  for (Operation *prev = op->getPrevNode(); prev; prev = prev->getPrevNode())
+    if (matches(prev))
+      return false;
+  return true;
 }
 
 /// Adds to `names` the groups enabled directly in `block` unless one of them
@@ -144,74 +297,46 @@ static bool tryAddEnables(Block *block, llvm::DenseSet<StringAttr> &names) {
   return true;
 }
 
-/// Moves into `par` the statements of the parallel blocks of its kind nested
-/// in it and the enable that each other composition operator in it comes to
-/// hold alone, as long as no group is then enabled twice directly in it. The
-/// statements are taken in block order, and what an inlined block held after
-/// them, as one rewrite at a time in that order would take them.
+/// Inlines into `root`, a parallel block of kind `ParT`, the parallel blocks
+/// of its kind nested in it, as long as no group is then enabled twice
+/// directly in it; the statements are taken in block order, then what each
+/// inlined block held. A nested block that stays takes in those nested in it
+/// the same way, so each statement moves once, straight to its place.
 template <typename ParT>
-static LogicalResult mergeIntoParallel(ParT par, PatternRewriter &rewriter) {
-  Block *body = design::getBodyBlock(par);
-  if (!body)
-    return failure();
-  llvm::DenseSet<StringAttr> names;
-  for (auto &entry : getDirectEnables(body))
-    names.insert(entry.first);
-  std::deque<Operation *> pending;
-  for (Operation &statement : *body)
-    pending.push_back(&statement);
-
-  bool changed = false;
-  while (!pending.empty()) {
-    Operation *statement = pending.front();
-    pending.pop_front();
-    if (auto nested = dyn_cast<ParT>(statement)) {
-      Block *nestedBody = design::getBodyBlock(nested);
-      if (nestedBody && tryAddEnables(nestedBody, names)) {
-        for (Operation &inner : *nestedBody)
-          pending.push_back(&inner);
-        inlineBody(nested, rewriter);
-        changed = true;
+static LogicalResult inlineNestedParallels(ParT root,
+                                           PatternRewriter &rewriter) {
+  SmallVector<Operation *> targets = {root};
+  bool changedAny = false;
+  while (!targets.empty()) {
+    Operation *target = targets.pop_back_val();
+    Block *body = design::getBodyBlock(target);
+    if (!body)
+      continue;
+    llvm::DenseSet<StringAttr> names = getDirectNames(body);
+    std::deque<Operation *> pending;
+    for (Operation &statement : *body)
+      pending.push_back(&statement);
+    bool changed = false;
+    while (!pending.empty()) {
+      auto nested = dyn_cast<ParT>(pending.front());
+      pending.pop_front();
+      Block *nestedBody = nested ? design::getBodyBlock(nested) : nullptr;
+      if (!nestedBody)
+        continue;
+      if (!tryAddEnables(nestedBody, names)) {
+        targets.push_back(nested);
         continue;
       }
-    }
-    EnableOp enable = design::isCompositionOp(statement)
-                          ? getEventualSoleEnable(statement)
-                          : EnableOp();
-    if (enable && names.insert(design::getEnabledGroupName(enable)).second) {
-      replaceByEnable(statement, enable, rewriter);
+      for (Operation &inner : *nestedBody)
+        pending.push_back(&inner);
+      inlineBody(nested, rewriter);
       changed = true;
     }
+    if (changed)
+      revisitFirstCollapsible(target, rewriter);
+    changedAny |= changed;
   }
-  return success(changed);
-}
-
-/// Runs `mergeIntoParallel` on the parallel block that `op` stands in, when
-/// `op` is the first statement of that block that may bring statements into
-/// it. Whether one may depends on every enable of the block, so the first
-/// such statement acts for all of them and the others leave it to that one:
-/// the block is read once, not once per statement that may not move.
-///
-/// This is rooted at the statement rather than at the block: the driver
-/// queues a block again after any change beneath it, and a block of many
-/// conditionals whose branches are rewritten one by one would be read once
-/// per rewrite.
-static LogicalResult mergeIntoParent(Operation *op, PatternRewriter &rewriter) {
-  auto act = [&](auto par) -> LogicalResult {
-    using ParT = decltype(par);
-    if (!mayMergeInto<ParT>(op))
-      return failure();
-    for (Operation *prev = op->getPrevNode(); prev; prev = prev->getPrevNode())
-      if (mayMergeInto<ParT>(prev))
-        return failure();
-    return mergeIntoParallel(par, rewriter);
-  };
-  Operation *parent = op->getParentOp();
-  if (auto par = dyn_cast_or_null<ParOp>(parent))
-    return act(par);
-  if (auto par = dyn_cast_or_null<StaticParOp>(parent))
-    return act(par);
-  return failure();
+  return success(changedAny);
 }
 
 /// Inlines a parallel block nested in one of its own kind, unless that
@@ -222,7 +347,9 @@ static LogicalResult mergeIntoParent(Operation *op, PatternRewriter &rewriter) {
 ///
 /// The statements of a parallel block run side by side, whether in it or in
 /// a parallel block in it, and the verifier's rule that a block enables a
-/// group only once is kept. See `mergeIntoParent` for which statement acts.
+/// group only once is kept. The whole nest of blocks of the kind is done at
+/// once, from its outermost block, by the block that comes first at each
+/// level on the way down to it; the others leave it to that one.
 template <typename ParT>
 struct InlineNestedParallel : public OpRewritePattern<ParT> {
   InlineNestedParallel(MLIRContext *context) : OpRewritePattern<ParT>(context) {
@@ -231,22 +358,31 @@ struct InlineNestedParallel : public OpRewritePattern<ParT> {
 
   LogicalResult matchAndRewrite(ParT op,
                                 PatternRewriter &rewriter) const override {
-    if (!isa_and_nonnull<ParT>(op->getParentOp()))
+    auto isOwnKind = [](Operation *statement) { return isa<ParT>(statement); };
+    Operation *outermost = op;
+    while (isNestedParallel(outermost)) {
+      if (!isFirstOfBlock(outermost, isOwnKind))
+        return failure();
+      outermost = outermost->getParentOp();
+    }
+    if (outermost == op.getOperation())
       return failure();
-    return mergeIntoParent(op, rewriter);
+    return inlineNestedParallels(cast<ParT>(outermost), rewriter);
   }
 };
 
 /// Replaces a composition operator that holds one enable, inside another,
 /// by that enable; inside a parallel block, not where that block enables the
-/// group directly already, and also where the enable ends a chain of
-/// operators that each hold one statement:
+/// group directly already. The enable may end a chain of operators that
+/// each hold one statement:
 ///
-///   seq { enable @A  par { enable @B } }  =>  seq { enable @A  enable @B }
+///   seq { enable @A  par { seq { enable @B } } }  =>  seq { enable @A  enable @B }
 ///   par { enable @A  seq { seq { enable @B } }  seq { enable @A } }
 ///   =>  par { enable @A  enable @B  seq { enable @A } }
 ///
 /// One statement runs the same alone, in a sequence or in a parallel block.
+/// In a parallel block the first operator that may be replaced acts for all
+/// of them, so the block's enables are read once.
 template <typename OpTy>
 struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
   CollapseUnaryControl(MLIRContext *context) : OpRewritePattern<OpTy>(context) {
@@ -256,25 +392,39 @@ struct CollapseUnaryControl : public OpRewritePattern<OpTy> {
   LogicalResult matchAndRewrite(OpTy op,
                                 PatternRewriter &rewriter) const override {
     Operation *parent = op->getParentOp();
-    if (!parent || !design::isCompositionOp(parent))
+    if (!isCollapsible(op, parent))
       return failure();
     if (isSequence(parent)) {
-      EnableOp enable = getSoleEnable(op);
-      if (!enable)
-        return failure();
-      replaceByEnable(op, enable, rewriter);
+      replaceByEnable(op, getEventualSoleEnable(op), rewriter);
       return success();
     }
-    // A parallel block in one of its kind is `InlineNestedParallel`'s.
-    if (parent->getName() == op->getName())
+    auto isCandidate = [&](Operation *statement) {
+      return isCollapsible(statement, parent);
+    };
+    if (!isFirstOfBlock(op, isCandidate))
       return failure();
-    return mergeIntoParent(op, rewriter);
+    llvm::DenseSet<StringAttr> names =
+        getDirectNames(design::getBodyBlock(parent));
+    bool changed = false;
+    for (Operation *statement = op; statement;) {
+      Operation *next = statement->getNextNode();
+      if (isCandidate(statement)) {
+        EnableOp enable = getEventualSoleEnable(statement);
+        if (names.insert(design::getEnabledGroupName(enable)).second) {
+          replaceByEnable(statement, enable, rewriter);
+          changed = true;
+        }
+      }
+      statement = next;
+    }
+    return success(changed);
   }
 };
 
-/// Erases a control operation whose body is empty:
+/// Erases a composition operator or repetition whose body is empty, and the
+/// statements around it that then hold nothing:
 ///
-///   seq { par { }  enable @A }  =>  seq { enable @A }
+///   seq { repeat 2 { par { } }  enable @A }  =>  seq { enable @A }
 ///
 /// It runs nothing.
 template <typename OpTy>
@@ -285,10 +435,11 @@ struct EraseEmptyControl : public OpRewritePattern<OpTy> {
 
   LogicalResult matchAndRewrite(OpTy op,
                                 PatternRewriter &rewriter) const override {
-    Region &region = op->getRegion(0);
-    if (region.empty() || !region.front().empty())
+    Block *body = design::getBodyBlock(op);
+    if (!body || !body->empty())
       return failure();
-    rewriter.eraseOp(op);
+    eraseStatement(getOutermostEmptied(op, /*throughConditionals=*/false),
+                   rewriter);
     return success();
   }
 };
@@ -331,25 +482,6 @@ void StaticParOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
 // result is the one the patterns reach one statement at a time.
 //
 //===----------------------------------------------------------------------===//
-
-/// Whether both branches of `op` are empty (an absent else branch is).
-static bool hasEmptyBranches(IfInterface op) {
-  Block *thenBody = op.getThenBody();
-  Block *elseBody = op.getElseBody();
-  return (!thenBody || thenBody->empty()) && (!elseBody || elseBody->empty());
-}
-
-/// Whether `op` is a conditional with empty branches or a loop with an empty
-/// body.
-static bool isEmptiedConditional(Operation *op) {
-  if (auto conditional = dyn_cast<IfInterface>(op))
-    return hasEmptyBranches(conditional);
-  if (auto loop = dyn_cast<WhileOp>(op)) {
-    Block *body = design::getBodyBlock(loop);
-    return !body || body->empty();
-  }
-  return false;
-}
 
 /// What erased control operations may leave unused: the groups they named
 /// and the operations that defined their conditions.
@@ -418,27 +550,37 @@ collectAcrossComponent(Operation *anchor,
   return found;
 }
 
-/// Erases `op`, an emptied conditional or loop, together with every other
-/// one in the control program of its component, and then what only they
-/// used.
-static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
-  ComponentOp component = design::getEnclosingComponent(op);
-  // All at once, so that one walk finds what they leave unused.
-  SmallVector<Operation *> emptied =
-      collectAcrossComponent(op, isEmptiedConditional);
-  Leftovers leftovers;
-  for (Operation *conditional : emptied) {
-    if (conditional->getNumOperands() == 1)
-      if (Operation *def = conditional->getOperand(0).getDefiningOp())
-        leftovers.definitions.insert(def);
-    FlatSymbolRefAttr groupName;
-    if (auto ifOp = dyn_cast<IfOp>(conditional))
-      groupName = ifOp.getGroupNameAttr();
-    else if (auto loop = dyn_cast<WhileOp>(conditional))
-      groupName = loop.getGroupNameAttr();
-    if (groupName)
-      leftovers.groupNames.insert(groupName.getAttr());
-    rewriter.eraseOp(conditional);
+/// Records in `leftovers` what `op`, when it is a conditional or loop that
+/// goes, may leave unused: its condition group and what defines its
+/// condition.
+static void noteCondition(Operation *op, Leftovers &leftovers) {
+  if (!isa<IfInterface, WhileOp>(op))
+    return;
+  if (op->getNumOperands() == 1)
+    if (Operation *def = op->getOperand(0).getDefiningOp())
+      leftovers.definitions.insert(def);
+  FlatSymbolRefAttr groupName;
+  if (auto ifOp = dyn_cast<IfOp>(op))
+    groupName = ifOp.getGroupNameAttr();
+  else if (auto loop = dyn_cast<WhileOp>(op))
+    groupName = loop.getGroupNameAttr();
+  if (groupName)
+    leftovers.groupNames.insert(groupName.getAttr());
+}
+
+/// Erases `statements`, which do nothing, each with the statements around it
+/// that then hold nothing (conditionals and loops among them), and then what
+/// all of them leave unused, with one walk of the control program.
+static void eraseAll(ComponentOp component, ArrayRef<Operation *> statements,
+                     Leftovers &leftovers, PatternRewriter &rewriter) {
+  for (Operation *op : statements) {
+    Operation *outermost = getOutermostEmptied(op, /*throughConditionals=*/true);
+    for (Operation *gone = op;; gone = gone->getParentOp()) {
+      noteCondition(gone, leftovers);
+      if (gone == outermost)
+        break;
+    }
+    eraseStatement(outermost, rewriter);
   }
   eraseLeftovers(component, leftovers, rewriter);
 }
@@ -458,23 +600,32 @@ static void eraseEmptiedConditionals(Operation *op, PatternRewriter &rewriter) {
 /// group or cell that no one else uses has no effect either.
 template <typename IfT>
 struct EmptyConditionalBody : public OpRewritePattern<IfT> {
-  using OpRewritePattern<IfT>::OpRewritePattern;
+  EmptyConditionalBody(MLIRContext *context, StringRef name)
+      : OpRewritePattern<IfT>(context) {
+    this->setDebugName(name);
+  }
 
   LogicalResult matchAndRewrite(IfT op,
                                 PatternRewriter &rewriter) const override {
     if (!isEmptiedConditional(op))
       return failure();
-    eraseEmptiedConditionals(op, rewriter);
+    // All at once, so that one walk finds what they leave unused.
+    Leftovers leftovers;
+    eraseAll(design::getEnclosingComponent(op),
+             collectAcrossComponent(op, isEmptiedConditional), leftovers,
+             rewriter);
     return success();
   }
 };
 
 struct EmptyIfBody : public EmptyConditionalBody<IfOp> {
-  using EmptyConditionalBody::EmptyConditionalBody;
+  EmptyIfBody(MLIRContext *context)
+      : EmptyConditionalBody(context, "EmptyIfBody") {}
 };
 
 struct EmptyStaticIfBody : public EmptyConditionalBody<StaticIfOp> {
-  using EmptyConditionalBody::EmptyConditionalBody;
+  EmptyStaticIfBody(MLIRContext *context)
+      : EmptyConditionalBody(context, "EmptyStaticIfBody") {}
 };
 
 /// The operators of kind `CompositionT` that are each branch's sole
@@ -523,9 +674,37 @@ static void hoistEnable(EnableOp kept, EnableOp erased, Location loc,
   rewriter.eraseOp(erased);
 }
 
+/// Erases the branch operators `branches` of a conditional where a hoist
+/// has emptied them, then lets the driver see again what the hoist may have
+/// freed: the conditional, and the statements of the operators that stay.
+template <typename CompositionT>
+static void finishHoist(std::pair<CompositionT, CompositionT> branches,
+                        PatternRewriter &rewriter) {
+  auto isEmpty = [](CompositionT branch) {
+    Block *body = design::getBodyBlock(branch);
+    return !body || body->empty();
+  };
+  // Both at once, so that the conditional is seen emptied, not half done.
+  if (isEmpty(branches.first) && isEmpty(branches.second)) {
+    rewriter.eraseOp(branches.first);
+    eraseStatement(branches.second, rewriter);
+    return;
+  }
+  for (CompositionT branch : {branches.first, branches.second}) {
+    if (isEmpty(branch)) {
+      eraseStatement(branch, rewriter);
+      continue;
+    }
+    // Fewer enables: what the block refused may now move into it.
+    revisitFirstCollapsible(branch, rewriter);
+    revisitFirstNested(branch, rewriter);
+  }
+}
+
 /// Hoists the set of enables that the parallel blocks making up both
-/// branches have in common out of the conditional, into a parallel block
-/// beside it:
+/// branches have in common out of the conditional: into the parallel block
+/// of that kind around it where that enables none of them yet, or else into
+/// a new one beside it:
 ///
 ///   if %c { par { enable @A  enable @B } }
 ///   else  { par { enable @B  enable @C } }
@@ -561,9 +740,22 @@ struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
     if (common.empty())
       return failure();
 
-    ParT par = wrapIn<ParT>(op, rewriter);
+    auto parent = dyn_cast_or_null<ParT>(op->getParentOp());
+    if (parent) {
+      llvm::DenseSet<StringAttr> names =
+          getDirectNames(design::getBodyBlock(parent));
+      if (llvm::any_of(common, [&](auto pair) {
+            return names.contains(design::getEnabledGroupName(pair.first));
+          }))
+        parent = nullptr;
+    }
+    if (parent)
+      rewriter.setInsertionPointAfter(op);
+    else
+      wrapIn<ParT>(op, rewriter);
     for (auto [thenEnable, elseEnable] : common)
-      hoistEnable(elseEnable, thenEnable, par.getLoc(), rewriter);
+      hoistEnable(elseEnable, thenEnable, op.getLoc(), rewriter);
+    finishHoist(*branches, rewriter);
     return success();
   }
 };
@@ -575,7 +767,7 @@ struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
 /// they share.
 class TrailingEnables {
 public:
-  explicit TrailingEnables(Operation *seq) { pushLast(seq); }
+  explicit TrailingEnables(Operation *seq) { pushLast(seq, /*nested=*/false); }
 
   /// The next enable of the tail; null past its end.
   EnableOp next() {
@@ -590,19 +782,26 @@ public:
       if (!isSequence(current))
         break;
       pending.push_back(current->getPrevNode());
-      pushLast(current);
+      pushLast(current, /*nested=*/true);
     }
     pending.clear();
     return {};
   }
 
+  /// The sequences nested in the first that the tail entered, outermost
+  /// first.
+  ArrayRef<Operation *> getEntered() const { return entered; }
+
 private:
-  void pushLast(Operation *seq) {
+  void pushLast(Operation *seq, bool nested) {
+    if (nested)
+      entered.push_back(seq);
     if (Block *body = design::getBodyBlock(seq); body && !body->empty())
       pending.push_back(&body->back());
   }
 
   SmallVector<Operation *> pending;
+  SmallVector<Operation *> entered;
 };
 
 /// Moves the enables that end the sequences making up both branches, as far
@@ -615,7 +814,7 @@ private:
 ///             enable @A }
 ///
 /// Either branch runs @A last, so running it after the conditional does the
-/// same.
+/// same. The sequences this empties go with it.
 template <typename IfT, typename SeqT>
 struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
   HoistSharedTrailingEnables(MLIRContext *context)
@@ -647,27 +846,12 @@ struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
     // Last first in `common`; the earliest goes first.
     for (auto [thenEnable, elseEnable] : llvm::reverse(common))
       hoistEnable(elseEnable, thenEnable, op.getLoc(), rewriter);
-    return success();
-  }
-};
-
-/// Drops an else block that holds nothing, which the patterns that empty a
-/// branch can leave behind and the conditional's verifier rejects:
-///
-///   if %c { enable @A } else { }  =>  if %c { enable @A }
-///
-/// An absent else branch does nothing, as the empty one did.
-template <typename IfT> struct RemoveEmptyElse : public OpRewritePattern<IfT> {
-  RemoveEmptyElse(MLIRContext *context) : OpRewritePattern<IfT>(context) {
-    this->setDebugName("RemoveEmptyElse");
-  }
-
-  LogicalResult matchAndRewrite(IfT op,
-                                PatternRewriter &rewriter) const override {
-    Block *elseBody = cast<IfInterface>(op.getOperation()).getElseBody();
-    if (!elseBody || !elseBody->empty())
-      return failure();
-    rewriter.eraseBlock(elseBody);
+    // Innermost first, so that each goes before what held it is looked at.
+    for (TrailingEnables *tail : {&thenEnables, &elseEnables})
+      for (Operation *seq : llvm::reverse(tail->getEntered()))
+        if (Block *body = design::getBodyBlock(seq); body && body->empty())
+          eraseStatement(seq, rewriter);
+    finishHoist(*branches, rewriter);
     return success();
   }
 };
@@ -675,16 +859,14 @@ template <typename IfT> struct RemoveEmptyElse : public OpRewritePattern<IfT> {
 void IfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
                                        MLIRContext *context) {
   patterns.add<EmptyIfBody, HoistSharedParallelEnables<IfOp, ParOp>,
-               HoistSharedTrailingEnables<IfOp, SeqOp>, RemoveEmptyElse<IfOp>>(
-      context);
+               HoistSharedTrailingEnables<IfOp, SeqOp>>(context);
 }
 
 void StaticIfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
                                              MLIRContext *context) {
   patterns.add<EmptyStaticIfBody,
                HoistSharedParallelEnables<StaticIfOp, StaticParOp>,
-               HoistSharedTrailingEnables<StaticIfOp, StaticSeqOp>,
-               RemoveEmptyElse<StaticIfOp>>(context);
+               HoistSharedTrailingEnables<StaticIfOp, StaticSeqOp>>(context);
 }
 
 //===----------------------------------------------------------------------===//
@@ -699,7 +881,8 @@ void StaticIfOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
 ///
 /// A loop with nothing in its body does nothing.
 struct EmptyWhileBody : public EmptyConditionalBody<WhileOp> {
-  using EmptyConditionalBody::EmptyConditionalBody;
+  EmptyWhileBody(MLIRContext *context)
+      : EmptyConditionalBody(context, "EmptyWhileBody") {}
 };
 
 void WhileOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
@@ -758,11 +941,9 @@ struct EraseZeroRepeats : public OpRewritePattern<RepeatT> {
     }
 
     Leftovers leftovers;
-    for (Operation *repeat : repeats) {
+    for (Operation *repeat : repeats)
       design::collectAllNestedReferences(repeat, leftovers.groupNames);
-      rewriter.eraseOp(repeat);
-    }
-    eraseLeftovers(component, leftovers, rewriter);
+    eraseAll(component, repeats, leftovers, rewriter);
     return success();
   }
 };

@@ -107,10 +107,10 @@ TEST_F(ConditionalsTest, RepeatCountIsUnsigned32Bits) {
 
 TEST_F(ConditionalsTest, CanonicalizationPatterns) {
   SmallVector<std::string> ifPatterns = patternNames<IfOp>();
-  ASSERT_EQ(ifPatterns.size(), 4u);
+  ASSERT_EQ(ifPatterns.size(), 3u);
   EXPECT_EQ(ifPatterns.front(), "EmptyIfBody");
   SmallVector<std::string> staticIfPatterns = patternNames<StaticIfOp>();
-  ASSERT_EQ(staticIfPatterns.size(), 4u);
+  ASSERT_EQ(staticIfPatterns.size(), 3u);
   EXPECT_EQ(staticIfPatterns.front(), "EmptyStaticIfBody");
   SmallVector<std::string> whilePatterns = patternNames<WhileOp>();
   ASSERT_EQ(whilePatterns.size(), 1u);
