@@ -11,13 +11,10 @@
 // RUN: grep -c nexil.par %t/deep.out | FileCheck %s --check-prefix=DEEP
 // DEEP: 2001
 //
-// Bottom-up moves each level's statements once per level above it, so this
-// order is checked on a shallower nest.
-// RUN: python3 %t/nest.py 200 > %t/shallow.mlir
-// RUN: nexil-opt %t/shallow.mlir --pass-pipeline='builtin.module(canonicalize{top-down=false test-convergence=true})' > %t/shallow.out
-// RUN: nexil-opt %t/shallow.out --pass-pipeline='builtin.module(canonicalize{top-down=false})' | diff %t/shallow.out -
-// RUN: grep -c nexil.par %t/shallow.out | FileCheck %s --check-prefix=SHALLOW
-// SHALLOW: 201
+// Bottom-up, the nest goes into the outermost block as directly.
+// RUN: nexil-opt %t/deep.mlir --pass-pipeline='builtin.module(canonicalize{top-down=false test-convergence=true})' > %t/up.out
+// RUN: nexil-opt %t/up.out --pass-pipeline='builtin.module(canonicalize{top-down=false})' | diff %t/up.out -
+// RUN: grep -c nexil.par %t/up.out | FileCheck %s --check-prefix=DEEP
 //
 // Four levels in full, in both orders; with the inlining of parallel blocks disabled by its name
 // nothing moves.
