@@ -12,6 +12,8 @@
 #include "orvex/hw/HW.h"
 
 #include "mlir/IR/PatternMatch.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/MemoryBuffer.h"
 
 #include <map>
@@ -73,14 +75,20 @@ TEST_F(NexilTest, ReadmeListsEveryRegisteredPattern) {
   ASSERT_TRUE(readme) << "cannot read " << NEXIL_README_PATH;
   std::map<std::string, unsigned> listed =
       readListedPatterns((*readme)->getBuffer());
-  ASSERT_FALSE(listed.empty())
-      << NEXIL_README_PATH << " has no table under \"" << kSection.str()
-      << "\"";
+  ASSERT_FALSE(listed.empty()) << NEXIL_README_PATH << " has no table under \""
+                               << kSection.str() << "\"";
 
   for (const auto &[pattern, ops] : registered) {
     std::string opNames;
     for (const std::string &op : ops)
       opNames += " " + op;
+    // Without a debug name of its own a pattern is given its class name,
+    // which for a class template ("InlineNestedSequence<orvex::nexil::SeqOp>")
+    // is no name for the table.
+    EXPECT_TRUE(llvm::all_of(
+        pattern, [](char c) { return llvm::isAlnum(c) || c == '_'; }))
+        << "pattern `" << pattern << "` (of" << opNames
+        << ") has no debug name of its own";
     EXPECT_TRUE(listed.count(pattern))
         << "pattern `" << pattern << "` (of" << opNames << ") is missing from "
         << NEXIL_README_PATH;

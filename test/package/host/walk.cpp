@@ -49,10 +49,10 @@ static void listStatements(mlir::Block &body, unsigned indent) {
       for (auto entry :
            invoke.getRefCellsMap().getAsRange<mlir::DictionaryAttr>())
         for (mlir::NamedAttribute ref : entry)
-          llvm::outs() << " [" << ref.getName().getValue() << " = @"
-                       << llvm::cast<mlir::FlatSymbolRefAttr>(ref.getValue())
-                              .getValue()
-                       << "]";
+          llvm::outs()
+              << " [" << ref.getName().getValue() << " = @"
+              << llvm::cast<mlir::FlatSymbolRefAttr>(ref.getValue()).getValue()
+              << "]";
       llvm::outs() << "\n";
     } else if (auto conditional = llvm::dyn_cast<nexil::IfInterface>(op)) {
       // "nexil.if" and "nexil.static_if": the then body, and the else body
