@@ -1,5 +1,23 @@
 // The order in which a design's faults are reported, with and without
 // threads: every error of each design, in the order printed.
+//
+// Components are checked in module order (in parallel when threads are on,
+// and reported in that order); each faulty component reports its first
+// fault. Within a component, operations are checked in body order, and the
+// names that a control program uses (the groups that enables, conditionals
+// and loops name, at any depth, and the cell an invocation names) are
+// checked when that program's own checks end, after every statement in it
+// has passed its own. The definitions of instances and primitives, and the
+// assignments and invocations that use their ports, are checked last, as
+// MLIR's symbol-use verification of the module, and only once every
+// component has passed all its other checks. So a structural fault in a
+// control program comes before a name fault in it, but a name fault in one
+// component comes before a structural fault in a later one, and both are
+// reported; a missing definition is reported only in a design without
+// faults of the other kinds. Of these last faults, each faulty component
+// reports its first, in module order; a definition is checked before the
+// assignments and invocations that use it, so a missing or mismatched
+// definition is reported alone.
 // RUN: not nexil-opt %s -split-input-file --mlir-print-op-on-diagnostic=false -o /dev/null 2>&1 \
 // RUN:   | FileCheck %s --implicit-check-not=error:
 // RUN: not nexil-opt %s -split-input-file --mlir-print-op-on-diagnostic=false --mlir-disable-threading -o /dev/null 2>&1 \

@@ -98,9 +98,11 @@ def ComponentOp : Nexil_ComponentOp<"component", [
 
     A component has typed input and output ports, a set of cells, one
     `nexil.wires` and one `nexil.control`. Its ports must carry the markers
-    "go", "done", "clk" and "reset", and it must either drive something
-    continuously or enable or invoke something. Ports without a marker, like
-    `%left` and `%out` here, carry no dictionary:
+    "go", "done", "clk" and "reset" (`error: 'nexil.component' op is missing
+    the following required port attribute identifiers: go, reset` names those
+    missing), and it must either drive something continuously or enable or
+    invoke something. Ports without a marker, like `%left` and `%out` here,
+    carry no dictionary:
 
     ```mlir
     nexil.component @Adder(%left: i32, %go: i1 {go}, %clk: i1 {clk},

@@ -37,7 +37,8 @@ def IfOp : Nexil_IfOp<"if"> {
     Runs the then region when `cond` holds and the else region, when there is
     one, otherwise. The optional group, named after `with`, computes the
     condition while it is tested; it must be a combinational or a static group
-    that drives it (see "nexil.comb_group").
+    that drives it (see "nexil.comb_group"). Each branch holds statements as
+    "nexil.control" does; `IfInterface` gives both bodies.
 
     ```mlir
     nexil.component @Select(%sel: i1, %a: i32, %b: i32, %go: i1 {go},
@@ -113,7 +114,8 @@ def WhileOp : Nexil_BlockOp<"while", [
   let summary = "A loop";
   let description = [{
     Runs its body again while `cond` holds. The optional group computes the
-    condition before each run, as for "nexil.if". This one counts a register
+    condition before each run, as for "nexil.if". The body holds statements
+    as "nexil.control" does. This one counts a register
     from 0 up to 8; the limit is an `hw` constant, as the output of a
     "nexil.constant" is no combinational value for a "nexil.comb_group":
 
@@ -172,7 +174,7 @@ def RepeatOp : Nexil_RepeatOp<"repeat"> {
   let summary = "Runs its body a fixed number of times";
   let description = [{
     Runs its body `count` times, one run after the other; a count of zero runs
-    nothing.
+    nothing. The body holds statements as "nexil.control" does.
 
     ```mlir
     nexil.repeat 4 { nexil.enable @step }

@@ -23,9 +23,21 @@ def ControlOp : Nexil_Op<"control", [HasParent<"ComponentOp">,
     NoRegionArguments, NoTerminator, SingleBlock, SymbolTable]> {
   let summary = "The control program of a component";
   let description = [{
-    Holds the statement that schedules the component's groups and cells. The
-    body admits any operation; it holds at most one control-flow operation
-    and, beside anything else, no enable.
+    Holds the statements that schedule the component's groups and cells. The
+    body holds one enable alone, or at most one control-flow operation (a
+    composition operator, conditional, loop or repetition) with any number of
+    invocations, and of operations of other dialects such as "fsm.machine",
+    beside it: two invocations verify, and so do an invocation and a
+    "nexil.seq". Statements beside each other run one after another, in the
+    order written. The bodies of the conditionals, "nexil.while" and the
+    repetitions follow the same rule, but hold control statements only.
+
+    An enable beside another statement fails with `error: 'nexil.control' op
+    EnableOp is not a composition operator. It should be nested in a control
+    flow operation, such as "nexil.seq"`, and two control-flow operations
+    with `error: 'nexil.control' op has an invalid control sequence. Multiple
+    control flow operations must all be nested in a single nexil.seq or
+    nexil.par`.
 
     ```mlir
     nexil.control {
@@ -90,7 +102,8 @@ class Nexil_CompositionOp<string mnemonic, list<Trait> traits = []>
 def SeqOp : Nexil_CompositionOp<"seq"> {
   let summary = "Runs its statements one after the other";
   let description = [{
-    Each statement starts when the one before it is done.
+    Each statement starts when the one before it is done. It holds any
+    number of statements.
 
     ```mlir
     nexil.seq {
@@ -105,7 +118,8 @@ def ParOp : Nexil_CompositionOp<"par"> {
   let summary = "Runs its statements side by side";
   let description = [{
     All statements start together; the block is done when all are done. No
-    group is enabled twice directly in it.
+    group is enabled twice directly in it: `error: 'nexil.par' op cannot
+    enable the same group: "A" more than once.`
 
     ```mlir
     nexil.par {

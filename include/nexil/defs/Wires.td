@@ -27,7 +27,8 @@ def WiresOp : Nexil_Op<"wires", [
   let description = [{
     Holds the groups of a component and its continuous assignments, which
     hold at all times. The body is a graph region: a value may be used above
-    the assignment or cell that drives it.
+    the assignment or cell that drives it. Every group must be named by the
+    control program (see "nexil.group").
 
     ```mlir
     nexil.comb_component @Swap(%a: i8, %b: i8) -> (%x: i8, %y: i8) {
@@ -74,6 +75,11 @@ def GroupOp : Nexil_GroupOp<"group"> {
     A plain group: its assignments hold while the group is enabled, and its
     body ends in a `nexil.group_done` that says when it has finished. The
     control program runs it with `nexil.enable`.
+
+    Every group of a component's wires, of the three kinds, is named by its
+    control program, by an enable or after `with`; one that is not fails
+    with `error: 'nexil.group' op with name: "B" is unused in the control
+    execution schedule`.
 
     ```mlir
     nexil.component @Load(%in: i32, %go: i1 {go}, %clk: i1 {clk},

@@ -1,8 +1,8 @@
 //===- walk.cpp - Walks the components of a design ------------------------===//
 //
 // Parses and verifies the design named on the command line and lists, for
-// every component, its cells with their kinds, its groups, and what its
-// control program enables, invokes and tests, in program order.
+// every component, its cells with their kinds, its groups, and its control
+// program, statement by statement.
 //
 //===----------------------------------------------------------------------===//
 
@@ -20,17 +20,61 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <optional>
+#include <string>
 
 namespace nexil = orvex::nexil;
 
-/// The group that computes the condition of a conditional or loop, when it
-/// names one.
-static std::optional<llvm::StringRef> getConditionGroup(mlir::Operation *op) {
+/// " with @g" when `op`, a conditional or loop, names the group that
+/// computes its condition; empty otherwise.
+static std::string getConditionGroup(mlir::Operation *op) {
+  std::optional<llvm::StringRef> group;
   if (auto ifOp = llvm::dyn_cast<nexil::IfOp>(op))
-    return ifOp.getGroupName();
-  if (auto whileOp = llvm::dyn_cast<nexil::WhileOp>(op))
-    return whileOp.getGroupName();
-  return std::nullopt;
+    group = ifOp.getGroupName();
+  else if (auto whileOp = llvm::dyn_cast<nexil::WhileOp>(op))
+    group = whileOp.getGroupName();
+  return group ? (" with @" + *group).str() : std::string();
+}
+
+/// Lists the statements of `body` in the order they are written, one a
+/// line at `indent`, each followed by the statements of its own bodies.
+static void listStatements(mlir::Block &body, unsigned indent) {
+  for (mlir::Operation &op : body) {
+    llvm::outs().indent(indent);
+    if (auto enable = llvm::dyn_cast<nexil::EnableOp>(op)) {
+      llvm::outs() << "enable @" << enable.getGroupName() << "\n";
+    } else if (auto invoke = llvm::dyn_cast<nexil::InvokeOp>(op)) {
+      llvm::outs() << "invoke @" << invoke.getCallee();
+      // Each cell passed by reference is a dictionary of one entry: the name
+      // it is passed under and the cell's symbol reference.
+      for (auto entry :
+           invoke.getRefCellsMap().getAsRange<mlir::DictionaryAttr>())
+        for (mlir::NamedAttribute ref : entry)
+          llvm::outs()
+              << " [" << ref.getName().getValue() << " = @"
+              << llvm::cast<mlir::FlatSymbolRefAttr>(ref.getValue()).getValue()
+              << "]";
+      llvm::outs() << "\n";
+    } else if (auto conditional = llvm::dyn_cast<nexil::IfInterface>(op)) {
+      // "nexil.if" and "nexil.static_if": the then body, and the else body
+      // when there is one.
+      llvm::outs() << op.getName() << getConditionGroup(&op) << "\n";
+      listStatements(*conditional.getThenBody(), indent + 2);
+      if (mlir::Block *elseBody = conditional.getElseBody()) {
+        llvm::outs().indent(indent) << "else\n";
+        listStatements(*elseBody, indent + 2);
+      }
+    } else if (auto repeat = llvm::dyn_cast<nexil::RepeatOp>(op)) {
+      llvm::outs() << "nexil.repeat " << repeat.getCount() << " times\n";
+      listStatements(repeat.getBody().front(), indent + 2);
+    } else {
+      // The composition operators, the loop and the static repetition hold
+      // one body each, as their `getBody()`.
+      llvm::outs() << op.getName() << getConditionGroup(&op) << "\n";
+      for (mlir::Region &region : op.getRegions())
+        for (mlir::Block &block : region)
+          listStatements(block, indent + 2);
+    }
+  }
 }
 
 /// Lists the cells, groups and control program of `component`.
@@ -55,17 +99,8 @@ static void listComponent(nexil::ComponentOp component) {
     llvm::outs() << "  group @" << group.symName().getValue() << ": "
                  << group->getName() << "\n";
 
-  // A pre-order walk meets the statements in the order they are written.
-  component.getControlOp().walk<mlir::WalkOrder::PreOrder>(
-      [](mlir::Operation *op) {
-        if (auto enable = llvm::dyn_cast<nexil::EnableOp>(op))
-          llvm::outs() << "  enable @" << enable.getGroupName() << "\n";
-        else if (auto invoke = llvm::dyn_cast<nexil::InvokeOp>(op))
-          llvm::outs() << "  invoke @" << invoke.getCallee() << "\n";
-        else if (std::optional<llvm::StringRef> group = getConditionGroup(op))
-          llvm::outs() << "  condition @" << *group << " of " << op->getName()
-                       << "\n";
-      });
+  llvm::outs() << "  control\n";
+  listStatements(component.getControlOp().getBody().front(), 4);
 }
 
 int main(int argc, char **argv) {
