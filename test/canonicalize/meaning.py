@@ -26,6 +26,8 @@ that collapse.
   meaning.py --opt nexil-opt --seed 5 --count 2000 --depth 16 --nests 500
   meaning.py --opt nexil-opt --seed 7 --show 123     # program 123 of seed 7
   meaning.py --opt nexil-opt --seed 7 --show-nest 12 # nest 12 of seed 7
+  meaning.py --opt nexil-opt --seed 7 --show-nest 12 --shrink
+                                   # the smallest program that fails alike
   meaning.py --opt nexil-opt --seed 1 --no-beside    # no invocation beside
                                                      # a control-flow operation
 
@@ -871,6 +873,90 @@ def features(body):
 
 
 # ---------------------------------------------------------------------------
+# Shrinking
+# ---------------------------------------------------------------------------
+
+def bodies(node):
+    """The bodies that a node holds."""
+    kind = node[0]
+    if kind in COMPOSITIONS:
+        return [node[1]]
+    if kind in ("if", "sif"):
+        return [node[2]] + ([node[3]] if node[3] is not None else [])
+    if kind in ("while", "rep", "srep"):
+        return [node[2]]
+    return []
+
+
+def smaller(nodes):
+    """Bodies a step smaller than `nodes`, the larger steps first: without a
+    statement, with a statement replaced by what it holds, with a statement
+    made smaller."""
+    for i in range(len(nodes)):
+        yield nodes[:i] + nodes[i + 1:]
+    for i, node in enumerate(nodes):
+        for body in bodies(node):
+            yield nodes[:i] + body + nodes[i + 1:]
+    for i, node in enumerate(nodes):
+        for variant in smaller_node(node):
+            yield nodes[:i] + (variant,) + nodes[i + 1:]
+
+
+def smaller_node(node):
+    kind = node[0]
+    if kind in COMPOSITIONS:
+        for body in smaller(node[1]):
+            yield (kind, body)
+    elif kind in ("if", "sif"):
+        if node[3] is not None:
+            yield (kind, node[1], node[2], None)
+        if node[1] != "%c":
+            yield (kind, "%c", node[2], node[3])
+        for body in smaller(node[2]):
+            yield (kind, node[1], body, node[3])
+        for body in smaller(node[3] or ()):
+            yield (kind, node[1], node[2], body or None)
+    elif kind in ("while", "rep", "srep"):
+        if kind == "while" and node[1] != "%c":
+            yield (kind, "%c", node[2])
+        if kind != "while" and node[1] > 1:
+            yield (kind, node[1] - 1, node[2])
+        for body in smaller(node[2]):
+            yield (kind, node[1], body)
+
+
+def first_failure(opt, program):
+    """The first order in which a program fails and the headline of its
+    failure, or None."""
+    for order, options in ORDERS:
+        _, error = canonical(opt, options, module_of([program]))
+        if error:
+            return order, options, error.split("\n")[0]
+    return None
+
+
+def shrink(opt, program):
+    """The smallest program found that still verifies and fails as
+    `program` does first, one step at a time; None if it does not fail."""
+    found = first_failure(opt, program)
+    if not found:
+        return None
+    order, options, expected = found
+    while True:
+        for body in smaller(program.body):
+            candidate = Program(program.seed, program.kind, program.index,
+                                (body, program.assign, None))
+            if not body or run(opt, [], module_of([candidate]))[0] != 0:
+                continue
+            _, error = canonical(opt, options, module_of([candidate]))
+            if error and error.split("\n")[0] == expected:
+                program = candidate
+                break
+        else:
+            return program, order, expected
+
+
+# ---------------------------------------------------------------------------
 # Driver
 # ---------------------------------------------------------------------------
 
@@ -953,10 +1039,18 @@ def pipeline(options):
     return ["--pass-pipeline=builtin.module(canonicalize{%s})" % options]
 
 
+def first_error(err):
+    """The message of the first error in a diagnostic output."""
+    for line in err.split("\n"):
+        if "error: " in line:
+            return line.split("error: ", 1)[1]
+    return err.split("\n")[0]
+
+
 def canonical(opt, options, module):
     """The output of canonicalizing a module, or why it is wrong: the
     canonicalization fails, the output does not verify, or canonicalizing
-    it again changes it."""
+    it again changes it; the reason's first line names it."""
     rc, out, err = run(opt, pipeline(options), module)
     if rc != 0:
         if not err:
@@ -964,19 +1058,22 @@ def canonical(opt, options, module):
             # report; a run without the check says whether IR went wrong.
             _, _, err = run(opt, pipeline(options.replace(
                 "test-convergence=true", "")), module)
-        return None, "canonicalization failed:\n" + (
-            err[:3000] or "no fixpoint within the driver's iteration limit")
+        if not err:
+            return None, ("canonicalization failed: no fixpoint within the "
+                          "driver's iteration limit")
+        return None, "canonicalization failed: %s\n%s" % (first_error(err),
+                                                          err[:3000])
     rc, _, err = run(opt, [], out)
     if rc != 0:
-        return None, "output does not verify:\n%s\n%s" % (err[:3000],
-                                                           out[:6000])
+        return None, "output does not verify: %s\n%s\n%s" % (
+            first_error(err), err[:3000], out[:6000])
     rc, again, err = run(opt, pipeline(options), out)
     if rc != 0:
         return None, ("output is not a fixpoint: canonicalizing it again "
-                      "fails:\n" + err[:3000])
+                      "fails: %s\n%s" % (first_error(err), err[:3000]))
     if again != out:
         return None, ("output is not a fixpoint: canonicalizing it again "
-                      "changes it:\n" + again[:6000])
+                      "changes it\n" + again[:6000])
     return out, None
 
 
@@ -1001,16 +1098,10 @@ class Program:
         return print_component(self.name, self.body, self.assign)
 
     def failure(self, what):
-        """A failure named on one line with its first diagnostic, then the
-        input and the rest of `what`."""
+        """`what` went wrong: its first line, the input, the rest."""
         lines = what.split("\n")
-        errors = [line.split("error: ", 1)[1] for line in lines
-                  if "error: " in line]
-        head = lines[0] + (" " + errors[0] if errors else
-                           " " + lines[1] if len(lines) > 1 and
-                           not lines[1].startswith(" ") else "")
         return "\n".join(["%s: %s (the component: %s)" % (
-            self.label(), head, self.hint()), "input control:"]
+            self.label(), lines[0], self.hint()), "input control:"]
             + print_control(self.body, 1) + lines[1:])
 
 
@@ -1024,7 +1115,8 @@ def culprits(opt, options, programs, what):
     module = module_of(programs)
     if options is None:
         rc, _, err = run(opt, [], module)
-        error = "does not verify:\n" + err[:3000] if rc else None
+        error = "does not verify: %s\n%s" % (first_error(err),
+                                              err[:3000]) if rc else None
     else:
         _, error = canonical(opt, options, module)
     if not error:
@@ -1131,6 +1223,9 @@ def main():
                         help="print program INDEX of the first seed and exit")
     parser.add_argument("--show-nest", type=int, metavar="INDEX",
                         help="print nest INDEX of the first seed and exit")
+    parser.add_argument("--shrink", action="store_true",
+                        help="with --show or --show-nest: print instead the "
+                        "smallest program found that fails as it does")
     parser.add_argument("--max-failures", type=int, default=5,
                         help="failures printed in full")
     parser.add_argument("--depth", type=int, default=4,
@@ -1149,6 +1244,13 @@ def main():
             program = Program(seeds[0], "nest", args.show_nest,
                               generate_nest(seeds[0], args.show_nest,
                                             args.levels))
+        if args.shrink:
+            found = shrink(args.opt, program)
+            if not found:
+                print("%s does not fail" % program.label())
+                return 1
+            program, order, failure = found
+            print("// %s, shrunk: %s %s" % (program.label(), order, failure))
         print(module_of([program]), end="")
         return 0
 
