@@ -441,10 +441,10 @@ class Generator:
 
 
 class Nests(Generator):
-    """Programs that canonicalization rewrites level by level, from half of
-    `levels` to `levels` deep: nests that empty out, chains of conditionals whose
-    innermost branches share an enable that goes up one level per hoist,
-    and chains of composition operators that collapse."""
+    """Programs that canonicalization rewrites level by level, half of
+    `levels` to `levels` deep: nests that empty out, chains of conditionals
+    whose innermost branches share an enable that goes up one level per
+    hoist, and chains of composition operators that collapse."""
 
     FAMILIES = ("empties", "hoist par", "hoist seq", "collapse")
 
@@ -543,8 +543,8 @@ class Nests(Generator):
         pool = [g for g in (STATIC if static else PLAIN) if g != shared[1]]
 
         def branch(*children):
-            # Mostly the last child after the others, which the driver
-            # visits first top-down.
+            # Mostly the statements that stay first: one that may not move,
+            # before the conditional, is what holds up a hoist.
             children = list(children)
             if parallel and self.chance(0.2):
                 self.rng.shuffle(children)
@@ -1142,19 +1142,18 @@ def check_batch(opt, seed, work, beside, depth, levels):
     failures, fired, changed = [], {}, set()
     unmodelled = {p.name for p in programs if p.executions is None}
 
-    def set_aside(options, what, error):
+    def set_aside(options, what):
         found = culprits(opt, options, programs, what)
         failures.extend(text for _, text in found)
         return [p for p in programs if p not in {q for q, _ in found}]
 
-    rc, _, err = run(opt, [], module_of(programs))
-    if rc != 0:
-        programs = set_aside(None, "generated program", err)
+    if run(opt, [], module_of(programs))[0] != 0:
+        programs = set_aside(None, "generated program")
     for order, options in ORDERS:
         checked = programs
         out, error = canonical(opt, options, module_of(checked))
         if error:
-            checked = set_aside(options, order, error)
+            checked = set_aside(options, order)
             out, error = canonical(opt, options, module_of(checked))
             if error:
                 failures.append("seed %d: %s fails without the programs "
