@@ -46,13 +46,16 @@ import subprocess
 import sys
 import time
 
-# Limits of the model: a set holds at most MAX_EXECUTIONS executions of at
-# most MAX_EVENTS events, and the model of one program keeps at most
-# MAX_KEPT executions in all (some tens of MB); a program over them is not
-# modelled.
+# Mixed programs are drawn again until their executions have at most
+# MAX_EVENTS events. The model refuses (TooBig) before a set holds more than
+# MAX_EXECUTIONS executions or one of more than MODEL_EVENTS events, before
+# it keeps more than MAX_KEPT events for one program (some tens of MB), and
+# before it tries more than MAX_WORK interleavings for one program.
 MAX_EVENTS = 24
+MODEL_EVENTS = 96
 MAX_EXECUTIONS = 20000
-MAX_KEPT = 10 * MAX_EXECUTIONS
+MAX_KEPT = 10 * MAX_EXECUTIONS * MAX_EVENTS
+MAX_WORK = 10 * MAX_EXECUTIONS
 # Above every count that bound() is compared with.
 SATURATED = 100 * MAX_EXECUTIONS
 
@@ -96,7 +99,7 @@ def bound(nodes):
             n, c = 0, 1
             for child in node[1]:
                 cn, cc = bound((child,))
-                n = min(n + cn, MAX_EVENTS + 1)
+                n = min(n + cn, MODEL_EVENTS + 1)
                 c = min(c * cc * math.comb(n, min(cn, n)), SATURATED)
         elif kind in ("if", "sif"):
             tn, tc = bound(node[2])
@@ -110,7 +113,7 @@ def bound(nodes):
         else:
             bn, bc = bound(node[2])
             n, c = node[1] * bn, bc ** node[1]
-        length = min(length + n, MAX_EVENTS + 1)
+        length = min(length + n, MODEL_EVENTS + 1)
         count = min(count * c, SATURATED)
     return length, count
 
@@ -120,15 +123,15 @@ def bound(nodes):
 # ---------------------------------------------------------------------------
 
 class Model:
-    """The executions of bodies; raises TooBig as soon as a set it builds,
-    or all it keeps, passes the limits, so it never holds more."""
+    """The executions of bodies, within the limits above."""
 
     def __init__(self):
         self.memo = {}
         self.kept = 0
+        self.work = 0
 
     def keep(self, result):
-        self.kept += len(result)
+        self.kept += sum(map(len, result))
         if len(result) > MAX_EXECUTIONS or self.kept > MAX_KEPT:
             raise TooBig()
         return frozenset(result)
@@ -143,7 +146,7 @@ class Model:
         for s in sets:
             if len(s) == 1 and () in s:
                 continue
-            if longest(result) + longest(s) > MAX_EVENTS:
+            if longest(result) + longest(s) > MODEL_EVENTS:
                 raise TooBig()
             nxt = set()
             for x in result:
@@ -155,12 +158,15 @@ class Model:
     def parallel(self, sets):
         result = frozenset([()])
         for s in sets:
-            if longest(result) + longest(s) > MAX_EVENTS:
+            if longest(result) + longest(s) > MODEL_EVENTS:
                 raise TooBig()
             nxt = set()
             for x in result:
                 for y in s:
                     for z in interleavings(x, y):
+                        self.work += 1
+                        if self.work > MAX_WORK:
+                            raise TooBig()
                         self.add(nxt, z)
             result = self.keep(nxt)
         return result
@@ -558,19 +564,21 @@ class Nests(Generator):
             # would be hoisted too.
             own = [["%s%d" % (g, 2 * level + side) for g in pool]
                    for side in (0, 1)] if self.chance(0.7) else [pool, pool]
-            below = branch(*self.unmoved(static, own[0]) + [node])
-            beside = branch(*self.unmoved(static, own[1]) + [shared])
+            below = branch(*self.unmoved(static, parallel, own[0]) + [node])
+            beside = branch(*self.unmoved(static, parallel, own[1]) +
+                            [shared])
             if self.chance(0.5):
                 below, beside = beside, below
             node = (kind, self.condition(static), below, beside)
         return node
 
-    def unmoved(self, static, pool):
-        """Statements beside a nested block that stay where they are, some
-        of them because they may not move into it."""
+    def unmoved(self, static, parallel, pool):
+        """Statements beside a nested block that stay where they are, in a
+        parallel block mostly because they may not move into it."""
         x, y = self.rng.sample(pool, 2)
         seq, par = ("sseq", "spar") if static else ("seq", "par")
-        shapes = ["enable", "seq"] + ["repeated", "unary"] * 5
+        shapes = ["enable", "seq"] + ["repeated", "unary"] * (
+            5 if parallel else 1)
         if not static:
             shapes += ["invoke", "while"]
         shape = self.rng.choice(shapes)
@@ -979,10 +987,11 @@ REQUIRED = (["%s in %s" % (k, k) for k in COMPOSITIONS] +
              "common par", "common tail sseq", "common spar"])
 
 
-def model(body):
-    """The executions of a body, or None when they pass the limits."""
+def model(body, events=MODEL_EVENTS):
+    """The executions of a body, or None when they may have more than
+    `events` events or pass the model's limits."""
     length, count = bound(body)
-    if length > MAX_EVENTS or count > 4 * MAX_EXECUTIONS:
+    if length > events or count > 4 * MAX_EXECUTIONS:
         return None
     try:
         return Model().body(body)
@@ -990,12 +999,12 @@ def model(body):
         return None
 
 
-def finish(rng, body):
+def finish(rng, body, events=MODEL_EVENTS):
     """A program around its control body: whether it holds a continuous
     assignment, and its executions."""
     does_something = any(n[0] in ("en", "inv") for n in walk_body(body))
     assign = not does_something or rng.random() < 0.3
-    return body, assign, model(body)
+    return body, assign, model(body, events)
 
 
 # Draws of a mixed program before one that the model holds is given up.
@@ -1011,7 +1020,8 @@ def generate(seed, index, beside, depth=4):
         focus = focus.replace("beside", "only")
     for _ in range(DRAWS):
         gen = Generator(rng, beside)
-        program = finish(rng, gen.program(rng.randint(2, depth), focus))
+        program = finish(rng, gen.program(rng.randint(2, depth), focus),
+                         MAX_EVENTS)
         if program[2] is not None:
             break
     return program
