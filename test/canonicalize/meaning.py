@@ -456,6 +456,7 @@ class Nests(Generator):
 
     def program(self, levels):
         family = self.rng.choice(self.FAMILIES)
+        levels = max(levels, 1)
         n = self.rng.randint((levels + 1) // 2, levels)
         static = self.chance(0.15)
         if family == "empties":
