@@ -1219,7 +1219,7 @@ def main():
                         help="seed; may repeat (default 1)")
     parser.add_argument("--count", type=int, default=360,
                         help="programs per seed")
-    parser.add_argument("--nests", type=int, default=0,
+    parser.add_argument("--nests", type=int, default=100,
                         help="nests that canonicalization rewrites level by "
                         "level, per seed")
     parser.add_argument("--levels", type=int, default=16,
