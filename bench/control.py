@@ -159,6 +159,27 @@ def shape_deep(n):
     return component(['A'], 'nexil.seq {\n' * n + enable('A') + '}\n' * n)
 
 
+def shape_hoist_par(n):
+    """A parallel block of n conditionals whose branches are parallel blocks
+    that share an enable: each hoists it into a parallel block beside
+    itself, and the first of those goes into the outer block."""
+    conditional = ('nexil.if %go {\n' + block('par', enable('A'), enable('B'))
+                   + '} else {\n' + block('par', enable('A'), enable('C'))
+                   + '}\n')
+    return component(['A', 'B', 'C'], block('par', *[conditional] * n))
+
+
+def shape_nest(n):
+    """Parallel blocks nested n deep, each enabling a group and holding a
+    parallel block that enables it again, which stays, beside the next
+    level: all but the kept blocks go into the outermost."""
+    names = names_of(n + 1, 'c')
+    last = names[-1]
+    return component(names, ''.join(
+        'nexil.par {\n' + enable(g) + block('par', enable(g), enable(last))
+        for g in names[:-1]) + '}\n' * n)
+
+
 SHAPES = {
     'seq': shape_seq,
     'static': shape_static,
@@ -173,10 +194,12 @@ SHAPES = {
     'deep': shape_deep,
     'common-tail': shape_common_tail,
     'deep-enables': shape_deep_enables,
+    'hoist-par': shape_hoist_par,
+    'nest': shape_nest,
 }
 
 # The shapes nested as deep as they are long.
-DEEP = ('deep', 'deep-enables')
+DEEP = ('deep', 'deep-enables', 'nest')
 
 # MLIR tears down nested regions in time quadratic in their depth, which
 # the deep shapes would measure beyond this.

@@ -645,18 +645,6 @@ getSoleBranchOperators(IfInterface op) {
   return std::make_pair(thenOp, elseOp);
 }
 
-/// Creates a `CompositionT` in place of `op` and moves `op` into it; the
-/// insertion point is left at the end of its body.
-template <typename CompositionT>
-static CompositionT wrapIn(Operation *op, PatternRewriter &rewriter) {
-  rewriter.setInsertionPoint(op);
-  auto wrapper = CompositionT::create(rewriter, op->getLoc());
-  Block *body = &wrapper->getRegion(0).front();
-  rewriter.moveOpBefore(op, body, body->end());
-  rewriter.setInsertionPointToEnd(body);
-  return wrapper;
-}
-
 /// Whether `a` and `b` are the same enable but for their locations, so that
 /// one can stand for both without losing an attribute of either.
 static bool isSameEnable(EnableOp a, EnableOp b) {
@@ -674,91 +662,93 @@ static void hoistEnable(EnableOp kept, EnableOp erased, Location loc,
   rewriter.eraseOp(erased);
 }
 
-/// Erases the branch operators `branches` of a conditional where a hoist
-/// has emptied them, then lets the driver see again what the hoist may have
-/// freed: the conditional, and the statements of the operators that stay.
-template <typename CompositionT>
-static void finishHoist(std::pair<CompositionT, CompositionT> branches,
-                        PatternRewriter &rewriter) {
-  auto isEmpty = [](CompositionT branch) {
-    Block *body = design::getBodyBlock(branch);
-    return !body || body->empty();
-  };
-  // Both at once, so that the conditional is seen emptied, not half done.
-  if (isEmpty(branches.first) && isEmpty(branches.second)) {
-    rewriter.eraseOp(branches.first);
-    eraseStatement(branches.second, rewriter);
-    return;
-  }
-  for (CompositionT branch : {branches.first, branches.second}) {
-    if (isEmpty(branch)) {
-      eraseStatement(branch, rewriter);
-      continue;
-    }
-    // Fewer enables: what the block refused may now move into it.
-    revisitFirstCollapsible(branch, rewriter);
-    revisitFirstNested(branch, rewriter);
-  }
+/// Whether `op` holds nothing but sequences that hold nothing.
+static bool isHollow(Operation *op) {
+  Block *body = design::getBodyBlock(op);
+  return !body || llvm::all_of(*body, [](Operation &statement) {
+    return isSequence(&statement) && isHollow(&statement);
+  });
 }
 
-/// Hoists the set of enables that the parallel blocks making up both
-/// branches have in common out of the conditional: into the parallel block
-/// of that kind around it where that enables none of them yet, or else into
-/// a new one beside it:
-///
-///   if %c { par { enable @A  enable @B } }
-///   else  { par { enable @B  enable @C } }
-///   =>  par { if %c { par { enable @A } } else { par { enable @C } }
-///             enable @B }
-///
-/// Either branch runs @B in parallel with the rest of it, so running @B in
-/// parallel with the conditional does the same.
-template <typename IfT, typename ParT>
-struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
-  HoistSharedParallelEnables(MLIRContext *context)
-      : OpRewritePattern<IfT>(context) {
-    this->setDebugName("HoistSharedParallelEnables");
+/// What a hoist out of the conditional `op` leaves for the conditional:
+/// where the hoisted enables go, and what becomes of the conditional and its
+/// branch operators. A conditional that the hoist empties stays where it
+/// is, as it does nothing, and is left to `EmptyIfBody`, which erases every
+/// one of the component in one walk; any other is moved into the new
+/// operator, so that what was hoisted runs with it as it ran in its
+/// branches.
+template <typename CompositionT> class Hoist {
+public:
+  /// Sets the insertion point for the hoisted enables: after `op` when
+  /// `intoParent`, else in a new `CompositionT` beside it.
+  Hoist(Operation *op, bool intoParent, PatternRewriter &rewriter)
+      : op(op), rewriter(rewriter) {
+    rewriter.setInsertionPointAfter(op);
+    if (intoParent)
+      return;
+    wrapper = CompositionT::create(rewriter, op->getLoc());
+    rewriter.setInsertionPointToEnd(&wrapper->getRegion(0).front());
   }
 
-  LogicalResult matchAndRewrite(IfT op,
-                                PatternRewriter &rewriter) const override {
-    auto branches = getSoleBranchOperators<ParT>(op);
-    if (!branches)
-      return failure();
-    llvm::MapVector<StringAttr, EnableOp> thenEnables =
-        getDirectEnables(design::getBodyBlock(branches->first));
-    llvm::MapVector<StringAttr, EnableOp> elseEnables =
-        getDirectEnables(design::getBodyBlock(branches->second));
-
-    SmallVector<std::pair<EnableOp, EnableOp>> common;
-    for (auto [name, thenEnable] : thenEnables) {
-      auto elseEnable = elseEnables.find(name);
-      if (elseEnable != elseEnables.end() &&
-          isSameEnable(thenEnable, elseEnable->second))
-        common.push_back({thenEnable, elseEnable->second});
+  /// Erases the branch operators `branches` where the hoist emptied them,
+  /// and those nested in them in `emptied`, and lets the driver see again
+  /// what the hoist may have freed.
+  template <typename BranchT>
+  void finish(std::pair<BranchT, BranchT> branches,
+              ArrayRef<Operation *> emptied) {
+    if (isHollow(branches.first) && isHollow(branches.second)) {
+      // Both at once: the conditional is left emptied, not half done, and
+      // stays unvisited for `EmptyIfBody`.
+      rewriter.eraseOp(branches.first);
+      eraseStatement(branches.second, rewriter);
+      return;
     }
-    if (common.empty())
-      return failure();
-
-    auto parent = dyn_cast_or_null<ParT>(op->getParentOp());
-    if (parent) {
-      llvm::DenseSet<StringAttr> names =
-          getDirectNames(design::getBodyBlock(parent));
-      if (llvm::any_of(common, [&](auto pair) {
-            return names.contains(design::getEnabledGroupName(pair.first));
-          }))
-        parent = nullptr;
+    for (Operation *seq : llvm::reverse(emptied))
+      if (Block *body = design::getBodyBlock(seq); body && body->empty())
+        eraseStatement(seq, rewriter);
+    for (Operation *branch : {branches.first, branches.second}) {
+      if (isHollow(branch)) {
+        eraseStatement(branch, rewriter);
+        continue;
+      }
+      // Fewer enables: what the block refused may now move into it.
+      revisitFirstCollapsible(branch, rewriter);
+      revisitFirstNested(branch, rewriter);
     }
-    if (parent)
-      rewriter.setInsertionPointAfter(op);
-    else
-      wrapIn<ParT>(op, rewriter);
-    for (auto [thenEnable, elseEnable] : common)
-      hoistEnable(elseEnable, thenEnable, op.getLoc(), rewriter);
-    finishHoist(*branches, rewriter);
-    return success();
+    if (wrapper) {
+      Block *body = &wrapper->getRegion(0).front();
+      rewriter.moveOpBefore(op, body, body->begin());
+    }
   }
+
+private:
+  Operation *op;
+  PatternRewriter &rewriter;
+  CompositionT wrapper;
 };
+
+/// The pairs of enables, the then branch's first, that the parallel blocks
+/// making up both branches of `op` have in common; none when the branches
+/// are not such blocks.
+template <typename ParT>
+static SmallVector<std::pair<EnableOp, EnableOp>>
+getSharedParallelEnables(IfInterface op) {
+  SmallVector<std::pair<EnableOp, EnableOp>> common;
+  auto branches = getSoleBranchOperators<ParT>(op);
+  if (!branches)
+    return common;
+  llvm::MapVector<StringAttr, EnableOp> thenEnables =
+      getDirectEnables(design::getBodyBlock(branches->first));
+  llvm::MapVector<StringAttr, EnableOp> elseEnables =
+      getDirectEnables(design::getBodyBlock(branches->second));
+  for (auto [name, thenEnable] : thenEnables) {
+    auto elseEnable = elseEnables.find(name);
+    if (elseEnable != elseEnables.end() &&
+        isSameEnable(thenEnable, elseEnable->second))
+      common.push_back({thenEnable, elseEnable->second});
+  }
+  return common;
+}
 
 /// The enables that end a sequence, last first, as far as each would be the
 /// last enable once those after it were gone: through the sequences that end
@@ -804,6 +794,106 @@ private:
   SmallVector<Operation *> entered;
 };
 
+/// The pairs of enables, the then branch's first and the earliest first,
+/// that end the sequences making up both branches of `op` alike; none when
+/// the branches are not such sequences. `tails` takes what was read of each
+/// branch.
+template <typename SeqT>
+static SmallVector<std::pair<EnableOp, EnableOp>>
+getSharedTrailingEnables(IfInterface op,
+                         std::optional<std::pair<TrailingEnables,
+                                                 TrailingEnables>> &tails) {
+  SmallVector<std::pair<EnableOp, EnableOp>> common;
+  auto branches = getSoleBranchOperators<SeqT>(op);
+  if (!branches)
+    return common;
+  tails.emplace(TrailingEnables(branches->first),
+                TrailingEnables(branches->second));
+  while (true) {
+    EnableOp thenEnable = tails->first.next();
+    EnableOp elseEnable = tails->second.next();
+    if (!thenEnable || !elseEnable || !isSameEnable(thenEnable, elseEnable))
+      break;
+    common.push_back({thenEnable, elseEnable});
+  }
+  std::reverse(common.begin(), common.end());
+  return common;
+}
+
+/// Runs `hoist` on `op` and, when `op` stands in a parallel block, on every
+/// other conditional of kind `IfT` of the block: what they hoist arrives in
+/// the block in one rewrite, so that the block is read once for what may
+/// move into it rather than once per conditional. `hoist` takes the
+/// conditional and the groups enabled directly in the block (null outside
+/// one), and returns whether it hoisted anything.
+template <typename IfT>
+static void hoistAcrossBlock(
+    IfT op,
+    function_ref<bool(IfT, llvm::DenseSet<StringAttr> *)> hoist) {
+  Operation *parent = op->getParentOp();
+  if (!isParallel(parent)) {
+    hoist(op, nullptr);
+    return;
+  }
+  Block *body = design::getBodyBlock(parent);
+  llvm::DenseSet<StringAttr> names = getDirectNames(body);
+  for (Operation *statement = &body->front(); statement;) {
+    Operation *next = statement->getNextNode();
+    if (auto conditional = dyn_cast<IfT>(statement))
+      hoist(conditional, &names);
+    statement = next;
+  }
+}
+
+/// Hoists the set of enables that the parallel blocks making up both
+/// branches have in common out of the conditional: into the parallel block
+/// of that kind around it where that enables none of them yet, or else into
+/// a new one beside it:
+///
+///   if %c { par { enable @A  enable @B } }
+///   else  { par { enable @B  enable @C } }
+///   =>  par { if %c { par { enable @A } } else { par { enable @C } }
+///             enable @B }
+///
+/// Either branch runs @B in parallel with the rest of it, so running @B in
+/// parallel with the conditional does the same. In a parallel block, the
+/// first conditional visited that has enables to hoist hoists those of
+/// every conditional of the block.
+template <typename IfT, typename ParT>
+struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
+  HoistSharedParallelEnables(MLIRContext *context)
+      : OpRewritePattern<IfT>(context) {
+    this->setDebugName("HoistSharedParallelEnables");
+  }
+
+  LogicalResult matchAndRewrite(IfT op,
+                                PatternRewriter &rewriter) const override {
+    if (getSharedParallelEnables<ParT>(op).empty())
+      return failure();
+    hoistAcrossBlock<IfT>(op, [&](IfT conditional,
+                                  llvm::DenseSet<StringAttr> *names) {
+      SmallVector<std::pair<EnableOp, EnableOp>> common =
+          getSharedParallelEnables<ParT>(conditional);
+      if (common.empty())
+        return false;
+      bool intoParent =
+          names && isa<ParT>(conditional->getParentOp()) &&
+          llvm::none_of(common, [&](auto pair) {
+            return names->contains(design::getEnabledGroupName(pair.first));
+          });
+      Hoist<ParT> hoist(conditional, intoParent, rewriter);
+      for (auto [thenEnable, elseEnable] : common) {
+        if (intoParent)
+          names->insert(design::getEnabledGroupName(elseEnable));
+        hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
+      }
+      hoist.finish(*getSoleBranchOperators<ParT>(conditional), {});
+      return true;
+    });
+    return success();
+  }
+};
+
 /// Moves the enables that end the sequences making up both branches, as far
 /// as they are the same in both, after the conditional: into the sequence of
 /// that kind around it, or into a new one:
@@ -814,7 +904,8 @@ private:
 ///             enable @A }
 ///
 /// Either branch runs @A last, so running it after the conditional does the
-/// same. The sequences this empties go with it.
+/// same. In a parallel block, the first conditional visited that has
+/// enables to hoist hoists those of every conditional of the block.
 template <typename IfT, typename SeqT>
 struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
   HoistSharedTrailingEnables(MLIRContext *context)
@@ -824,34 +915,26 @@ struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
 
   LogicalResult matchAndRewrite(IfT op,
                                 PatternRewriter &rewriter) const override {
-    auto branches = getSoleBranchOperators<SeqT>(op);
-    if (!branches)
+    std::optional<std::pair<TrailingEnables, TrailingEnables>> tails;
+    if (getSharedTrailingEnables<SeqT>(op, tails).empty())
       return failure();
-    TrailingEnables thenEnables(branches->first), elseEnables(branches->second);
-    SmallVector<std::pair<EnableOp, EnableOp>> common;
-    while (true) {
-      EnableOp thenEnable = thenEnables.next();
-      EnableOp elseEnable = elseEnables.next();
-      if (!thenEnable || !elseEnable || !isSameEnable(thenEnable, elseEnable))
-        break;
-      common.push_back({thenEnable, elseEnable});
-    }
-    if (common.empty())
-      return failure();
-
-    if (isa_and_nonnull<SeqT>(op->getParentOp()))
-      rewriter.setInsertionPointAfter(op);
-    else
-      wrapIn<SeqT>(op, rewriter);
-    // Last first in `common`; the earliest goes first.
-    for (auto [thenEnable, elseEnable] : llvm::reverse(common))
-      hoistEnable(elseEnable, thenEnable, op.getLoc(), rewriter);
-    // Innermost first, so that each goes before what held it is looked at.
-    for (TrailingEnables *tail : {&thenEnables, &elseEnables})
-      for (Operation *seq : llvm::reverse(tail->getEntered()))
-        if (Block *body = design::getBodyBlock(seq); body && body->empty())
-          eraseStatement(seq, rewriter);
-    finishHoist(*branches, rewriter);
+    hoistAcrossBlock<IfT>(op, [&](IfT conditional,
+                                  llvm::DenseSet<StringAttr> *) {
+      std::optional<std::pair<TrailingEnables, TrailingEnables>> tails;
+      SmallVector<std::pair<EnableOp, EnableOp>> common =
+          getSharedTrailingEnables<SeqT>(conditional, tails);
+      if (common.empty())
+        return false;
+      Hoist<SeqT> hoist(conditional,
+                        isa_and_nonnull<SeqT>(conditional->getParentOp()),
+                        rewriter);
+      for (auto [thenEnable, elseEnable] : common)
+        hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
+      SmallVector<Operation *> emptied(tails->first.getEntered());
+      llvm::append_range(emptied, tails->second.getEntered());
+      hoist.finish(*getSoleBranchOperators<SeqT>(conditional), emptied);
+      return true;
+    });
     return success();
   }
 };

@@ -11,11 +11,23 @@ The meaning of a control program is its set of executions: each enable and
 each invocation is a start and an end event; a sequence (and any body that
 is not a composition operator) concatenates its statements' executions, a
 parallel block interleaves them, a conditional takes either branch, a loop
-runs its body 0, 1 or 2 times, a repetition its count of times.
+runs its body 0, 1 or 2 times, a repetition its count of times. The model
+holds a bounded number of executions; a program with more is still checked
+for convergence, verification and the fixpoint, and counted as too big.
+
+Besides the mixed programs, each seed has nests that canonicalization
+rewrites level by level, up to --levels deep: statements that empty out,
+conditionals whose shared enable is hoisted one level at a time (through
+parallel blocks or, trailing, through sequences), and composition operators
+that collapse.
 
   meaning.py --opt nexil-opt --seed 1 --count 360
   meaning.py --opt nexil-opt --seed 3 --seed 4 --count 2000 --depth 6
+  meaning.py --opt nexil-opt --seed 5 --count 2000 --depth 16 --nests 500
   meaning.py --opt nexil-opt --seed 7 --show 123     # program 123 of seed 7
+  meaning.py --opt nexil-opt --seed 7 --show-nest 12 # nest 12 of seed 7
+  meaning.py --opt nexil-opt --seed 7 --show-nest 12 --shrink
+                                   # the smallest program that fails alike
   meaning.py --opt nexil-opt --seed 1 --no-beside    # no invocation beside
                                                      # a control-flow operation
 
@@ -26,6 +38,7 @@ failure, and with --require-coverage also when some pattern never fired.
 
 import argparse
 import concurrent.futures
+import itertools
 import math
 import random
 import re
@@ -33,11 +46,21 @@ import subprocess
 import sys
 import time
 
-# Limits that keep the execution sets small.
+# Mixed programs are drawn again until their executions have at most
+# MAX_EVENTS events. The model refuses (TooBig) before a set holds more than
+# MAX_EXECUTIONS executions or one of more than MODEL_EVENTS events, before
+# it keeps more than MAX_KEPT events for one program (some tens of MB), and
+# before it tries more than MAX_WORK interleavings for one program.
 MAX_EVENTS = 24
+MODEL_EVENTS = 96
 MAX_EXECUTIONS = 20000
+MAX_KEPT = 10 * MAX_EXECUTIONS * MAX_EVENTS
+MAX_WORK = 10 * MAX_EXECUTIONS
+# Above every count that bound() is compared with.
+SATURATED = 100 * MAX_EXECUTIONS
 
 PLAIN = ["A", "B", "C", "D", "E"]
+# Groups named after a static one (S3, T0) are static too.
 STATIC = ["S", "T", "U"]
 CELLS = ["r0", "r1", "sub"]
 COMPOSITIONS = ("seq", "par", "sseq", "spar")
@@ -63,7 +86,8 @@ class TooBig(Exception):
 
 def bound(nodes):
     """Upper bounds of the length and the number of the executions of a
-    body, cheap enough to reject a program before modelling it."""
+    body, cheap enough to reject a program before modelling it; both
+    saturate above the limits."""
     length, count = 0, 1
     for node in nodes:
         kind = node[0]
@@ -75,8 +99,8 @@ def bound(nodes):
             n, c = 0, 1
             for child in node[1]:
                 cn, cc = bound((child,))
-                n += cn
-                c *= cc * math.comb(n, cn)
+                n = min(n + cn, MODEL_EVENTS + 1)
+                c = min(c * cc * math.comb(n, min(cn, n)), SATURATED)
         elif kind in ("if", "sif"):
             tn, tc = bound(node[2])
             en, ec = bound(node[3] or ())
@@ -84,10 +108,13 @@ def bound(nodes):
         elif kind == "while":
             bn, bc = bound(node[2])
             n, c = 2 * bn, 1 + bc + bc * bc
+        elif node[1] == 0:
+            n, c = 0, 1
         else:
             bn, bc = bound(node[2])
             n, c = node[1] * bn, bc ** node[1]
-        length, count = length + n, count * c
+        length = min(length + n, MODEL_EVENTS + 1)
+        count = min(count * c, SATURATED)
     return length, count
 
 
@@ -96,50 +123,53 @@ def bound(nodes):
 # ---------------------------------------------------------------------------
 
 class Model:
+    """The executions of bodies, within the limits above."""
+
     def __init__(self):
         self.memo = {}
-        self.pairs = {}
+        self.kept = 0
+        self.work = 0
 
-    def check(self, result):
-        if len(result) > MAX_EXECUTIONS:
+    def keep(self, result):
+        self.kept += sum(map(len, result))
+        if len(result) > MAX_EXECUTIONS or self.kept > MAX_KEPT:
             raise TooBig()
         return frozenset(result)
 
+    def add(self, result, execution):
+        result.add(execution)
+        if len(result) > MAX_EXECUTIONS:
+            raise TooBig()
+
     def concat(self, sets):
-        result = {()}
+        result = frozenset([()])
         for s in sets:
-            result = {x + y for x in result for y in s}
-            if any(len(x) > MAX_EVENTS for x in result):
+            if len(s) == 1 and () in s:
+                continue
+            if longest(result) + longest(s) > MODEL_EVENTS:
                 raise TooBig()
-            self.check(result)
-        return frozenset(result)
-
-    def interleave(self, x, y):
-        key = (x, y)
-        found = self.pairs.get(key)
-        if found is None:
-            if not x or not y:
-                found = frozenset([x + y])
-            else:
-                found = frozenset(
-                    [x[:1] + t for t in self.interleave(x[1:], y)] +
-                    [y[:1] + t for t in self.interleave(x, y[1:])])
-            self.pairs[key] = found
-        return found
-
-    def parallel(self, sets):
-        result = {()}
-        for s in sets:
             nxt = set()
             for x in result:
                 for y in s:
-                    if len(x) + len(y) > MAX_EVENTS:
-                        raise TooBig()
-                    nxt |= self.interleave(x, y)
-                    if len(nxt) > MAX_EXECUTIONS:
-                        raise TooBig()
-            result = nxt
-        return frozenset(result)
+                    self.add(nxt, x + y)
+            result = self.keep(nxt)
+        return result
+
+    def parallel(self, sets):
+        result = frozenset([()])
+        for s in sets:
+            if longest(result) + longest(s) > MODEL_EVENTS:
+                raise TooBig()
+            nxt = set()
+            for x in result:
+                for y in s:
+                    for z in interleavings(x, y):
+                        self.work += 1
+                        if self.work > MAX_WORK:
+                            raise TooBig()
+                        self.add(nxt, z)
+            result = self.keep(nxt)
+        return result
 
     def body(self, nodes):
         return self.concat([self.run(n) for n in nodes])
@@ -159,17 +189,37 @@ class Model:
             found = self.parallel([self.run(n) for n in node[1]])
         elif kind in ("if", "sif"):
             other = self.body(node[3]) if node[3] is not None else {()}
-            found = self.check(self.body(node[2]) | other)
+            found = self.keep(self.body(node[2]) | other)
         elif kind == "while":
             once = self.body(node[2])
-            found = self.check({()} | once | self.concat([once, once]))
+            found = self.keep({()} | once | self.concat([once, once]))
         elif kind in ("rep", "srep"):
-            once = self.body(node[2])
-            found = self.concat([once] * node[1])
+            # Zero times does nothing, whatever the body would do.
+            found = (self.concat([self.body(node[2])] * node[1]) if node[1]
+                     else frozenset([()]))
         else:
             raise ValueError(kind)
         self.memo[node] = found
         return found
+
+
+def longest(executions):
+    return max(map(len, executions))
+
+
+def interleavings(x, y):
+    """The interleavings of the executions x and y, one at a time."""
+    n = len(x) + len(y)
+    for places in itertools.combinations(range(n), len(x)):
+        merged, i, j = [], 0, 0
+        for k in range(n):
+            if i < len(places) and places[i] == k:
+                merged.append(x[i])
+                i += 1
+            else:
+                merged.append(y[j])
+                j += 1
+        yield tuple(merged)
 
 
 # ---------------------------------------------------------------------------
@@ -396,6 +446,158 @@ class Generator:
         return self.body(depth, False)
 
 
+class Nests(Generator):
+    """Programs that canonicalization rewrites level by level, half of
+    `levels` to `levels` deep: nests that empty out, chains of conditionals
+    whose innermost branches share an enable that goes up one level per
+    hoist, and chains of composition operators that collapse."""
+
+    FAMILIES = ("empties", "hoist par", "hoist seq", "collapse")
+
+    def program(self, levels):
+        family = self.rng.choice(self.FAMILIES)
+        levels = max(levels, 1)
+        n = self.rng.randint((levels + 1) // 2, levels)
+        static = self.chance(0.15)
+        if family == "empties":
+            node = self.empties(n, static)
+        elif family == "collapse":
+            node = self.collapse(n, static)
+        else:
+            node = self.hoist(n, static, family == "hoist par")
+        return self.context(node)
+
+    def context(self, node):
+        """Where the nest stands: alone, in a sequence or a parallel block
+        beside an enable, or in a conditional's branch."""
+        where = self.rng.choice(["alone", "after", "before", "par", "if"])
+        if where == "alone":
+            return (node,)
+        if where == "if":
+            return (("if", self.condition(False), (node,),
+                     (self.enable(False),) if self.chance(0.5) else None),)
+        beside = self.enable(False)
+        if where == "par":
+            return (("par", (beside, node)),)
+        return (("seq", (beside, node) if where == "after" else
+                 (node, beside)),)
+
+    def empties(self, levels, static):
+        """A nest of statements that each go once the one inside is gone;
+        a conditional in it may keep its then branch and lose its else."""
+        seq, rep = ("sseq", "srep") if static else ("seq", "rep")
+        inner = self.rng.choice([
+            (), (), ((rep, 0, (self.enable(static),)),),
+            ((self.rng.choice(["sseq", "spar"] if static else COMPOSITIONS),
+              ()),)])
+        if static:
+            kinds = ["sseq", "spar", "sif", "srep", "sif else"]
+        else:
+            kinds = ["seq", "par", "if", "while", "rep", "if else"]
+        for _ in range(levels):
+            kind = self.rng.choice(kinds)
+            cond = self.condition(static)
+            if kind in COMPOSITIONS:
+                node = (kind, inner)
+            elif kind.endswith(" else"):
+                then = (self.enable(static),) if self.chance(0.5) else ()
+                node = (kind.split()[0], cond, then, inner or ((seq, ()),))
+            elif kind in ("if", "sif"):
+                # Both branches alike, while the nest stays small.
+                both = inner and self.chance(0.3) and \
+                    sum(1 for _ in walk_body(inner)) < 40
+                node = (kind, cond, inner, inner if both else None)
+            elif kind == "while":
+                node = (kind, cond, inner)
+            else:
+                node = (kind, self.rng.choice([0, 1, 2, 2, 3]), inner)
+            inner = (node,)
+        return inner[0]
+
+    def collapse(self, levels, static):
+        """Composition operators nested `levels` deep, each holding the one
+        below and perhaps an enable; the innermost levels static, all of
+        them when `static`."""
+        fixed = levels if static else (
+            self.rng.randint(0, levels) if self.chance(0.3) else 0)
+        node = self.enable(fixed > 0)
+        if not fixed and self.chance(0.3):
+            # One statement that no composition operator collapses into.
+            node = self.rng.choice([
+                ("if", self.condition(False), (node,), None),
+                ("rep", 2, (node,))])
+        for level in range(levels):
+            kinds = ["sseq", "spar"] if level < fixed else ["seq", "par"]
+            kind = self.rng.choice(kinds)
+            children = [node]
+            if self.chance(0.3):
+                children.insert(self.rng.randint(0, 1),
+                                self.enable(level < fixed))
+            if kind in ("par", "spar"):
+                children = self.unique_enables(kind, children)
+            node = (kind, tuple(children))
+        return node
+
+    def hoist(self, levels, static, parallel):
+        """A conditional whose branches share an enable, in a chain of
+        conditionals whose branches are parallel blocks (or sequences, the
+        enable trailing): one holds the conditional below beside statements
+        that stay, the other the shared enable."""
+        kind = "sif" if static else "if"
+        block = ("spar" if static else "par") if parallel else (
+            "sseq" if static else "seq")
+        shared = self.enable(static)
+        pool = [g for g in (STATIC if static else PLAIN) if g != shared[1]]
+
+        def branch(*children):
+            # Mostly the statements that stay first: one that may not move,
+            # before the conditional, is what holds up a hoist.
+            children = list(children)
+            if parallel and self.chance(0.2):
+                self.rng.shuffle(children)
+            return ((block, tuple(children)),)
+
+        first, second = (("en", g) for g in self.rng.sample(pool, 2))
+        node = (kind, self.condition(static), branch(first, shared),
+                branch(second, shared))
+        for level in range(levels):
+            # Mostly groups of this branch only: a group in both branches
+            # would be hoisted too.
+            own = [["%s%d" % (g, 2 * level + side) for g in pool]
+                   for side in (0, 1)] if self.chance(0.7) else [pool, pool]
+            below = branch(*self.unmoved(static, parallel, own[0]) + [node])
+            beside = branch(*self.unmoved(static, parallel, own[1]) +
+                            [shared])
+            if self.chance(0.5):
+                below, beside = beside, below
+            node = (kind, self.condition(static), below, beside)
+        return node
+
+    def unmoved(self, static, parallel, pool):
+        """Statements beside a nested block that stay where they are, in a
+        parallel block mostly because they may not move into it."""
+        x, y = self.rng.sample(pool, 2)
+        seq, par = ("sseq", "spar") if static else ("seq", "par")
+        shapes = ["enable", "seq"] + ["repeated", "unary"] * (
+            5 if parallel else 1)
+        if not static:
+            shapes += ["invoke", "while"]
+        shape = self.rng.choice(shapes)
+        if shape == "enable":
+            return [("en", x)]
+        if shape == "invoke":
+            return [self.invoke()]
+        if shape == "while":
+            return [("while", self.condition(False), (("en", x),))]
+        if shape == "seq":
+            return [(seq, (("en", x), ("en", y)))]
+        # A block, or one enable in a composition operator, that the
+        # enclosing block may not take in: it enables the group already.
+        if shape == "unary":
+            return [("en", x), (self.rng.choice([seq, par]), (("en", x),))]
+        return [("en", x), (par, (("en", x), ("en", y)))]
+
+
 def walk(node):
     yield node
     if node[0] in COMPOSITIONS:
@@ -478,7 +680,7 @@ def print_component(name, body, assign):
                   "      nexil.assign %lt.right = %in : i32",
                   "    }"]
     for g in groups:
-        if g in STATIC:
+        if g[0] in STATIC:
             lines += ["    nexil.static_group latency<1> @%s {" % g, "    }"]
         else:
             lines += ["    nexil.group @%s {" % g,
@@ -680,6 +882,90 @@ def features(body):
 
 
 # ---------------------------------------------------------------------------
+# Shrinking
+# ---------------------------------------------------------------------------
+
+def bodies(node):
+    """The bodies that a node holds."""
+    kind = node[0]
+    if kind in COMPOSITIONS:
+        return [node[1]]
+    if kind in ("if", "sif"):
+        return [node[2]] + ([node[3]] if node[3] is not None else [])
+    if kind in ("while", "rep", "srep"):
+        return [node[2]]
+    return []
+
+
+def smaller(nodes):
+    """Bodies a step smaller than `nodes`, the larger steps first: without a
+    statement, with a statement replaced by what it holds, with a statement
+    made smaller."""
+    for i in range(len(nodes)):
+        yield nodes[:i] + nodes[i + 1:]
+    for i, node in enumerate(nodes):
+        for body in bodies(node):
+            yield nodes[:i] + body + nodes[i + 1:]
+    for i, node in enumerate(nodes):
+        for variant in smaller_node(node):
+            yield nodes[:i] + (variant,) + nodes[i + 1:]
+
+
+def smaller_node(node):
+    kind = node[0]
+    if kind in COMPOSITIONS:
+        for body in smaller(node[1]):
+            yield (kind, body)
+    elif kind in ("if", "sif"):
+        if node[3] is not None:
+            yield (kind, node[1], node[2], None)
+        if node[1] != "%c":
+            yield (kind, "%c", node[2], node[3])
+        for body in smaller(node[2]):
+            yield (kind, node[1], body, node[3])
+        for body in smaller(node[3] or ()):
+            yield (kind, node[1], node[2], body or None)
+    elif kind in ("while", "rep", "srep"):
+        if kind == "while" and node[1] != "%c":
+            yield (kind, "%c", node[2])
+        if kind != "while" and node[1] > 1:
+            yield (kind, node[1] - 1, node[2])
+        for body in smaller(node[2]):
+            yield (kind, node[1], body)
+
+
+def first_failure(opt, program):
+    """The first order in which a program fails and the headline of its
+    failure, or None."""
+    for order, options in ORDERS:
+        _, error = canonical(opt, options, module_of([program]))
+        if error:
+            return order, options, error.split("\n")[0]
+    return None
+
+
+def shrink(opt, program):
+    """The smallest program found that still verifies and fails as
+    `program` does first, one step at a time; None if it does not fail."""
+    found = first_failure(opt, program)
+    if not found:
+        return None
+    order, options, expected = found
+    while True:
+        for body in smaller(program.body):
+            candidate = Program(program.seed, program.kind, program.index,
+                                (body, program.assign, None))
+            if not body or run(opt, [], module_of([candidate]))[0] != 0:
+                continue
+            _, error = canonical(opt, options, module_of([candidate]))
+            if error and error.split("\n")[0] == expected:
+                program = candidate
+                break
+        else:
+            return program, order, expected
+
+
+# ---------------------------------------------------------------------------
 # Driver
 # ---------------------------------------------------------------------------
 
@@ -702,26 +988,51 @@ REQUIRED = (["%s in %s" % (k, k) for k in COMPOSITIONS] +
              "common par", "common tail sseq", "common spar"])
 
 
+def model(body, events=MODEL_EVENTS):
+    """The executions of a body, or None when they may have more than
+    `events` events or pass the model's limits."""
+    length, count = bound(body)
+    if length > events or count > 4 * MAX_EXECUTIONS:
+        return None
+    try:
+        return Model().body(body)
+    except TooBig:
+        return None
+
+
+def finish(rng, body, events=MODEL_EVENTS):
+    """A program around its control body: whether it holds a continuous
+    assignment, and its executions."""
+    does_something = any(n[0] in ("en", "inv") for n in walk_body(body))
+    assign = not does_something or rng.random() < 0.3
+    return body, assign, model(body, events)
+
+
+# Draws of a mixed program before one that the model holds is given up.
+DRAWS = 100
+
+
 def generate(seed, index, beside, depth=4):
     """Program `index` of `seed`: its control body, whether it holds a
-    continuous assignment, and its executions."""
+    continuous assignment, and its executions (None if too many)."""
     rng = random.Random(seed * 1000003 + index)
     focus = FOCI[index // 2 % len(FOCI)] if index % 2 else None
     if focus and not beside and "beside" in focus:
         focus = focus.replace("beside", "only")
-    while True:
+    for _ in range(DRAWS):
         gen = Generator(rng, beside)
-        body = gen.program(rng.randint(2, depth), focus)
-        does_something = any(n[0] in ("en", "inv") for n in walk_body(body))
-        assign = not does_something or rng.random() < 0.3
-        length, count = bound(body)
-        if length > MAX_EVENTS or count > 4 * MAX_EXECUTIONS:
-            continue
-        try:
-            executions = Model().body(body)
-        except TooBig:
-            continue
-        return body, assign, executions
+        program = finish(rng, gen.program(rng.randint(2, depth), focus),
+                         MAX_EVENTS)
+        if program[2] is not None:
+            break
+    return program
+
+
+def generate_nest(seed, index, levels):
+    """Nest `index` of `seed`, as generate() gives a program; it is not
+    drawn again when the model cannot hold it."""
+    rng = random.Random(seed * 1000003 + index + 500009)
+    return finish(rng, Nests(rng, True).program(levels))
 
 
 def run(opt, args, text):
@@ -731,85 +1042,168 @@ def run(opt, args, text):
 
 
 # Both orders, failing when the driver does not reach its fixpoint.
-ORDERS = [("top-down", ["--pass-pipeline=builtin.module("
-                        "canonicalize{test-convergence=true})"]),
-          ("bottom-up", ["--pass-pipeline=builtin.module("
-                         "canonicalize{top-down=false test-convergence=true})"])]
+ORDERS = [("top-down", "test-convergence=true"),
+          ("bottom-up", "top-down=false test-convergence=true")]
 
 
-def check_batch(opt, seed, indices, beside, depth):
-    """Failures and pattern counts of one batch of programs."""
-    programs = {}
-    parts = [LEAF]
-    for index in indices:
-        name = "P%d" % index
-        programs[name] = (index,) + generate(seed, index, beside, depth)
-        parts.append(print_component(name, programs[name][1],
-                                     programs[name][2]))
-    module = "\n".join(parts) + "\n"
-    failures, fired, changed = [], {}, set()
-    rc, _, err = run(opt, [], module)
+def pipeline(options):
+    return ["--pass-pipeline=builtin.module(canonicalize{%s})" % options]
+
+
+def first_error(err):
+    """The message of the first error in a diagnostic output."""
+    for line in err.split("\n"):
+        if "error: " in line:
+            return line.split("error: ", 1)[1]
+    return err.split("\n")[0]
+
+
+def canonical(opt, options, module):
+    """The output of canonicalizing a module, or why it is wrong: the
+    canonicalization fails, the output does not verify, or canonicalizing
+    it again changes it; the reason's first line names it."""
+    rc, out, err = run(opt, pipeline(options), module)
     if rc != 0:
-        return ["seed %d: generated programs do not verify:\n%s"
-                % (seed, err[:3000])], fired, changed
-    for order, flags in ORDERS:
-        rc, out, err = run(opt, flags, module)
-        if rc != 0:
-            failures.append("seed %d: %s canonicalization failed:\n%s"
-                            % (seed, order, err[:3000]))
-            continue
-        rc, _, err = run(opt, [], out)
-        if rc != 0:
-            failures.append("seed %d: %s output does not verify:\n%s\n%s"
-                            % (seed, order, err[:3000], out[:6000]))
-            continue
-        rc, again, err = run(opt, flags, out)
-        if rc != 0 or again != out:
-            failures.append("seed %d: %s output is not a fixpoint: "
-                            "canonicalizing it again %s"
-                            % (seed, order, "fails:\n" + err[:3000] if rc
-                               else "changes it:\n" + again[:6000]))
-            continue
+        if not err:
+            # The driver stopped at its iteration limit, which it does not
+            # report; a run without the check says whether IR went wrong.
+            _, _, err = run(opt, pipeline(options.replace(
+                "test-convergence=true", "")), module)
+        if not err:
+            return None, ("canonicalization failed: no fixpoint within the "
+                          "driver's iteration limit")
+        return None, "canonicalization failed: %s\n%s" % (first_error(err),
+                                                          err[:3000])
+    rc, _, err = run(opt, [], out)
+    if rc != 0:
+        return None, "output does not verify: %s\n%s\n%s" % (
+            first_error(err), err[:3000], out[:6000])
+    rc, again, err = run(opt, pipeline(options), out)
+    if rc != 0:
+        return None, ("output is not a fixpoint: canonicalizing it again "
+                      "fails: %s\n%s" % (first_error(err), err[:3000]))
+    if again != out:
+        return None, ("output is not a fixpoint: canonicalizing it again "
+                      "changes it\n" + again[:6000])
+    return out, None
+
+
+class Program:
+    """One component of a batch: where it comes from, its control body,
+    whether it assigns continuously, and its executions."""
+
+    def __init__(self, seed, kind, index, generated):
+        self.seed, self.kind, self.index = seed, kind, index
+        self.body, self.assign, self.executions = generated
+        self.name = ("P%d" if kind == "program" else "N%d") % index
+
+    def label(self):
+        return "seed %d %s %d" % (self.seed, self.kind, self.index)
+
+    def hint(self):
+        return "meaning.py --seed %d --%s %d" % (
+            self.seed, "show" if self.kind == "program" else "show-nest",
+            self.index)
+
+    def text(self):
+        return print_component(self.name, self.body, self.assign)
+
+    def failure(self, what):
+        """`what` went wrong: its first line, the input, the rest."""
+        lines = what.split("\n")
+        return "\n".join(["%s: %s (the component: %s)" % (
+            self.label(), lines[0], self.hint()), "input control:"]
+            + print_control(self.body, 1) + lines[1:])
+
+
+def module_of(programs):
+    return "\n".join([LEAF] + [p.text() for p in programs]) + "\n"
+
+
+def culprits(opt, options, programs, what):
+    """The programs of a batch that fail alone, each with its failure, found
+    by halving the batch; options None means verification alone."""
+    module = module_of(programs)
+    if options is None:
+        rc, _, err = run(opt, [], module)
+        error = "does not verify: %s\n%s" % (first_error(err),
+                                              err[:3000]) if rc else None
+    else:
+        _, error = canonical(opt, options, module)
+    if not error:
+        return []
+    if len(programs) == 1:
+        return [(programs[0], programs[0].failure(what + " " + error))]
+    half = len(programs) // 2
+    found = (culprits(opt, options, programs[:half], what) +
+             culprits(opt, options, programs[half:], what))
+    return found or [(None, "seed %d: a batch fails (%s %s) but none of its "
+                      "halves" % (programs[0].seed, what, error))]
+
+
+def check_batch(opt, seed, work, beside, depth, levels):
+    """Failures, pattern counts, and the names of the programs rewritten and
+    of those not modelled, of one batch of programs: `work` lists pairs of
+    "program" or "nest" and an index. The programs that fail alone are set
+    aside, and the others checked without them."""
+    programs = [Program(seed, kind, index, generate(seed, index, beside, depth)
+                        if kind == "program" else
+                        generate_nest(seed, index, levels))
+                for kind, index in work]
+    failures, fired, changed = [], {}, set()
+    unmodelled = {p.name for p in programs if p.executions is None}
+
+    def set_aside(options, what):
+        found = culprits(opt, options, programs, what)
+        failures.extend(text for _, text in found)
+        return [p for p in programs if p not in {q for q, _ in found}]
+
+    if run(opt, [], module_of(programs))[0] != 0:
+        programs = set_aside(None, "generated program")
+    for order, options in ORDERS:
+        checked = programs
+        out, error = canonical(opt, options, module_of(checked))
+        if error:
+            checked = set_aside(options, order)
+            out, error = canonical(opt, options, module_of(checked))
+            if error:
+                failures.append("seed %d: %s fails without the programs "
+                                "that fail alone: %s" % (seed, order, error))
+                continue
         try:
             outputs = parse_controls(out)
         except (ParseError, IndexError, ValueError) as e:
             failures.append("seed %d: %s output not understood: %s"
                             % (seed, order, e))
             continue
-        for name, (index, body, _, executions) in programs.items():
-            result = outputs.get(name)
+        for program in checked:
+            result = outputs.get(program.name)
             if result is None:
-                failures.append("seed %d program %d: %s output lost the "
-                                "component" % (seed, index, order))
+                failures.append(program.failure(order +
+                                                " output lost the component"))
                 continue
-            if result != body:
-                changed.add(name)
+            if result != program.body:
+                changed.add(program.name)
             if order == "top-down":
-                before, after = features(body), features(result)
+                before, after = features(program.body), features(result)
                 for pattern, n in before.items():
                     if after.get(pattern, 0) < n:
                         fired[pattern] = fired.get(pattern, 0) + 1
-            try:
-                got = Model().body(result)
-            except TooBig:
-                got = None
-            if got == executions:
+            if program.executions is None:
                 continue
-            failures.append(describe(seed, index, order, body, result,
-                                     executions, got))
-    return failures, fired, changed
+            got = model(result)
+            if got is None:
+                unmodelled.add(program.name)
+            elif got != program.executions:
+                failures.append(describe(program, order, result, got))
+    return failures, fired, changed, unmodelled
 
 
-def describe(seed, index, order, body, result, expected, got):
-    lines = ["seed %d program %d: %s canonicalization changed the "
-             "executions (the component: meaning.py --seed %d --show %d)"
-             % (seed, index, order, seed, index), "input control:"]
-    lines += print_control(body, 1)
-    lines.append("output control:")
+def describe(program, order, result, got):
+    expected = program.executions
+    lines = [program.failure(order + " canonicalization changed the "
+                             "executions"), "output control:"]
     lines += print_control(result, 1)
-    if got is None:
-        lines.append("  output has too many executions to compare")
-        return "\n".join(lines)
     for title, extra in (("only before", expected - got),
                          ("only after", got - expected)):
         lines.append("  %s (%d), e.g.:" % (title, len(extra)))
@@ -825,6 +1219,11 @@ def main():
                         help="seed; may repeat (default 1)")
     parser.add_argument("--count", type=int, default=360,
                         help="programs per seed")
+    parser.add_argument("--nests", type=int, default=100,
+                        help="nests that canonicalization rewrites level by "
+                        "level, per seed")
+    parser.add_argument("--levels", type=int, default=16,
+                        help="greatest number of levels of a nest")
     parser.add_argument("--batch", type=int, default=45,
                         help="components per nexil-opt run")
     parser.add_argument("--jobs", type=int, default=4)
@@ -832,6 +1231,11 @@ def main():
                         help="no invocation beside a control-flow operation")
     parser.add_argument("--show", type=int, metavar="INDEX",
                         help="print program INDEX of the first seed and exit")
+    parser.add_argument("--show-nest", type=int, metavar="INDEX",
+                        help="print nest INDEX of the first seed and exit")
+    parser.add_argument("--shrink", action="store_true",
+                        help="with --show or --show-nest: print instead the "
+                        "smallest program found that fails as it does")
     parser.add_argument("--max-failures", type=int, default=5,
                         help="failures printed in full")
     parser.add_argument("--depth", type=int, default=4,
@@ -842,37 +1246,54 @@ def main():
     seeds = args.seed or [1]
     beside = not args.no_beside
 
-    if args.show is not None:
-        body, assign, _ = generate(seeds[0], args.show, beside, args.depth)
-        print(LEAF)
-        print(print_component("P%d" % args.show, body, assign))
+    if args.show is not None or args.show_nest is not None:
+        if args.show is not None:
+            program = Program(seeds[0], "program", args.show, generate(
+                seeds[0], args.show, beside, args.depth))
+        else:
+            program = Program(seeds[0], "nest", args.show_nest,
+                              generate_nest(seeds[0], args.show_nest,
+                                            args.levels))
+        if args.shrink:
+            found = shrink(args.opt, program)
+            if not found:
+                print("%s does not fail" % program.label())
+                return 1
+            program, order, failure = found
+            print("// %s, shrunk: %s %s" % (program.label(), order, failure))
+        print(module_of([program]), end="")
         return 0
 
     start = time.time()
     total_failures, total_fired = 0, {}
     for seed in seeds:
-        batches = [range(i, min(i + args.batch, args.count))
-                   for i in range(0, args.count, args.batch)]
-        failures, fired, changed = [], {}, set()
+        work = ([("program", i) for i in range(args.count)] +
+                [("nest", i) for i in range(args.nests)])
+        batches = [work[i:i + args.batch]
+                   for i in range(0, len(work), args.batch)]
+        failures, fired, changed, unmodelled = [], {}, set(), set()
         with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
-            for f, p, c in pool.map(check_batch, [args.opt] * len(batches),
-                                    [seed] * len(batches), batches,
-                                    [beside] * len(batches),
-                                    [args.depth] * len(batches)):
+            for f, p, c, u in pool.map(
+                    check_batch, [args.opt] * len(batches),
+                    [seed] * len(batches), batches, [beside] * len(batches),
+                    [args.depth] * len(batches), [args.levels] * len(batches)):
                 failures += f
                 for k, v in p.items():
                     fired[k] = fired.get(k, 0) + v
                 changed |= c
+                unmodelled |= u
         for failure in failures[:args.max_failures]:
             print(failure)
             print()
         coverage = ", ".join("%s: %d" % kv for kv in sorted(fired.items()))
-        print("seed %d: %d programs, %d rewritten; fired: %s"
-              % (seed, args.count, len(changed), coverage))
-        programs = {int(m) for m in re.findall(r"program (\d+):",
-                                                "\n".join(failures))}
+        print("seed %d: %d programs and %d nests, %d rewritten; fired: %s"
+              % (seed, args.count, args.nests, len(changed), coverage))
+        print("seed %d: %d too big for the model (their executions not "
+              "compared)" % (seed, len(unmodelled)))
+        failed = set(re.findall(r"^seed \d+ (\w+ \d+):", "\n".join(failures),
+                                re.M))
         print("seed %d: %d failures (%d programs)"
-              % (seed, len(failures), len(programs)))
+              % (seed, len(failures), len(failed)))
         total_failures += len(failures)
         for k, v in fired.items():
             total_fired[k] = total_fired.get(k, 0) + v
@@ -885,7 +1306,8 @@ def main():
             print("patterns that never fired: " + ", ".join(missing))
             total_failures += len(missing)
     print("%d programs checked in %.1f s, %d failures"
-          % (args.count * len(seeds), time.time() - start, total_failures))
+          % ((args.count + args.nests) * len(seeds), time.time() - start,
+             total_failures))
     return 1 if total_failures else 0
 
 
