@@ -10,6 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "StackGuard.h"
 #include "TextNesting.h"
 
 #include "nexil/NexilDialect.h"
@@ -23,23 +24,21 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/Pass/PassInstrumentation.h"
+#include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/CrashRecoveryContext.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Process.h"
-#include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/ToolOutputFile.h"
 #include "llvm/Support/raw_ostream.h"
-
-#if defined(__GLIBC__)
-#include <pthread.h>
-#endif
 
 using namespace mlir;
 
@@ -56,20 +55,17 @@ static void printNexilVersion(llvm::raw_ostream &os) {
 /// more, stays within seconds.
 static constexpr size_t kMaxNestingDepth = 8192;
 
-/// The stack of the driver's thread: twice the 32 MiB that input at the
-/// deepest nesting accepted needs on the deepest path, a round-trip check,
-/// which parses it again in generic form, with two brackets a region.
-static constexpr unsigned kStackSize = 64u << 20;
-
-/// The stack of MLIR's worker threads, which verify and run nested passes
-/// but neither parse nor print: ten times the 768 KiB that a nested
-/// pipeline needs at the deepest nesting accepted.
-static constexpr size_t kWorkerStackSize = 8u << 20;
-
-/// The stack of a scratch reading of bytecode, for each byte of it: MLIR's
-/// reader walks what it read recursively, at about 96 bytes of stack a
-/// level, and a level takes at least 7 bytes of bytecode.
-static constexpr uint64_t kBytecodeStackPerByte = 16;
+/// The stack of the driver's thread, in MiB: twice the 32 MiB that input
+/// at the deepest nesting accepted needs on the deepest path, a round-trip
+/// check, which parses it again in generic form, with two brackets a
+/// region. The scratch reading of bytecode gets as much, and MLIR's worker
+/// threads half of it. Deeper than the checks see, the overflow handler
+/// reports a thread's overflow.
+static llvm::cl::opt<unsigned>
+    stackMiB("stack-mib",
+             llvm::cl::desc("MiB of stack for the driver's thread, half of "
+                            "it for each of MLIR's worker threads"),
+             llvm::cl::init(64));
 
 /// From this depth on the operation is left out of error messages unless
 /// `--mlir-print-op-on-diagnostic` is given: its indentation alone grows
@@ -175,13 +171,14 @@ static size_t measureAndErase(Block &block) {
 }
 
 /// How deep the bytecode `buffer` nests, read into a scratch context
-/// without verification. Where MLIR's reader fails it destroys what it read
-/// so far itself, recursively: the error is reported and the process ends
-/// from the diagnostic handler instead.
+/// without verification, with the run's dialects. Where MLIR's reader fails
+/// it destroys what it read so far itself, recursively: the error is
+/// reported and the process ends from the diagnostic handler instead.
 static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
-                                      DialectRegistry &registry) {
+                                      DialectRegistry &registry,
+                                      bool allowUnregisteredDialects) {
   MLIRContext context(registry, MLIRContext::Threading::DISABLED);
-  context.allowUnregisteredDialects();
+  context.allowUnregisteredDialects(allowUnregisteredDialects);
   llvm::SourceMgr sourceMgr;
   sourceMgr.AddNewSourceBuffer(llvm::MemoryBuffer::getMemBuffer(buffer),
                                llvm::SMLoc());
@@ -232,7 +229,8 @@ static FailureOr<size_t> getTextNestingDepth(StringRef text,
     // The last chunk ends where the input's buffer does, in its NUL.
     if (nesting.readsPastEnd && chunk.end() != text.end()) {
       // A chunk after a marker starts on the marker's line.
-      size_t line = 1 + text.take_front(chunk.data() - text.data()).count('\n') +
+      size_t line = 1 +
+                    text.take_front(chunk.data() - text.data()).count('\n') +
                     (index > 1 && chunk.starts_with("\n"));
       llvm::errs() << inputName << ": chunk " << index << " (from line " << line
                    << ") ends inside a string, which MLIR's lexer "
@@ -292,10 +290,13 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
   StringRef inputName = input.getBufferIdentifier();
   FailureOr<size_t> depth;
   if (isBytecode(input)) {
-    uint64_t stack = kStackSize + kBytecodeStackPerByte * input.getBufferSize();
-    llvm::runOnNewStack(unsigned(std::min<uint64_t>(stack, UINT_MAX)), [&] {
-      depth = getBytecodeNestingDepth(input, registry);
-    });
+    if (!nexil_opt::runOnGuardedThread(
+            size_t(stackMiB) << 20, nexil_opt::ThreadKind::ScratchRead, [&] {
+              depth = getBytecodeNestingDepth(
+                  input, registry, config.shouldAllowUnregisteredDialects());
+            }))
+      llvm::errs() << "cannot start the scratch reading of bytecode with "
+                   << stackMiB << " MiB of stack\n";
   } else {
     depth = getTextNestingDepth(input.getBuffer(), splitMarker, inputName);
   }
@@ -313,12 +314,42 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
   return success();
 }
 
+namespace {
+/// Arms each thread that a pass pipeline starts on, before any pass or
+/// instrumentation runs there: MLIR's workers, and the thread a crash
+/// reproducer runs the pipeline on. Those run nothing of MLIR's else, as
+/// MLIR parses and verifies the input on one thread.
+struct ArmThreads : public PassInstrumentation {
+  void runBeforePipeline(std::optional<OperationName>,
+                         const PipelineParentInfo &) override {
+    nexil_opt::armCurrentThread(nexil_opt::ThreadKind::Worker);
+  }
+  void runBeforePass(Pass *, Operation *) override {
+    nexil_opt::armCurrentThread(nexil_opt::ThreadKind::Worker);
+  }
+};
+} // namespace
+
+/// Has the pass manager arm its threads. A crash reproducer's recovery
+/// installs signal handlers of its own, which run on the faulting stack:
+/// they are installed here, once, behind the overflow handler.
+static void armPipelineThreads(MlirOptMainConfig &config) {
+  config.setPassPipelineSetupFn([inner = config](PassManager &pm) {
+    if (isOptionGiven("mlir-pass-pipeline-crash-reproducer")) {
+      llvm::CrashRecoveryContext::Enable();
+      nexil_opt::reinstallOverflowHandler();
+    }
+    pm.addInstrumentation(std::make_unique<ArmThreads>());
+    return inner.setupPassPipeline(pm);
+  });
+}
+
 /// MlirOptMain on the input file, once the plan admits it.
-static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
+static LogicalResult runDriver(int argc, char **argv, StringRef inputFilename,
+                               StringRef outputFilename,
                                DialectRegistry &registry) {
-  auto [inputFilename, outputFilename] =
-      registerAndParseCLIOptions(argc, argv, toolName, registry);
   MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
+  armPipelineThreads(config);
 #if !defined(__GLIBC__)
   // Worker threads would run on the default stack.
   if (!isOptionGiven("mlir-disable-threading"))
@@ -352,24 +383,6 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   return success();
 }
 
-/// Runs `fn` on a stack of kStackSize, and gives MLIR's worker threads,
-/// created later with the default attributes, kWorkerStackSize where the C
-/// library lets the default be set; elsewhere `runDriver` keeps MLIR on one
-/// thread.
-static int runOnLargeStack(llvm::function_ref<int()> fn) {
-#if defined(__GLIBC__)
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) == 0) {
-    if (pthread_attr_setstacksize(&attr, kWorkerStackSize) == 0)
-      pthread_setattr_default_np(&attr);
-    pthread_attr_destroy(&attr);
-  }
-#endif
-  int result = EXIT_FAILURE;
-  llvm::runOnNewStack(kStackSize, [&] { result = fn(); });
-  return result;
-}
-
 int main(int argc, char **argv) {
   llvm::InitLLVM init(argc, argv);
   llvm::cl::AddExtraVersionPrinter(printNexilVersion);
@@ -379,8 +392,21 @@ int main(int argc, char **argv) {
   registry.insert<orvex::nexil::NexilDialect, orvex::hw::HWDialect,
                   orvex::comb::CombDialect, orvex::fsm::FSMDialect,
                   mlir::func::FuncDialect>();
-  return runOnLargeStack([&] {
-    return mlir::asMainReturnCode(
-        runDriver(argc, argv, "nexil optimizer driver\n", registry));
-  });
+  auto [inputFilename, outputFilename] = registerAndParseCLIOptions(
+      argc, argv, "nexil optimizer driver\n", registry);
+  size_t stackSize = size_t(stackMiB) << 20;
+  nexil_opt::installOverflowHandler(stackSize, stackSize / 2);
+  nexil_opt::setOverflowInputName(inputFilename == "-" ? "<stdin>"
+                                                       : inputFilename);
+  LogicalResult result = failure();
+  if (!nexil_opt::runOnGuardedThread(
+          stackSize, nexil_opt::ThreadKind::Driver, [&] {
+            result =
+                runDriver(argc, argv, inputFilename, outputFilename, registry);
+          })) {
+    llvm::errs() << "cannot start the driver's thread with " << stackMiB
+                 << " MiB of stack\n";
+    return EXIT_FAILURE;
+  }
+  return mlir::asMainReturnCode(result);
 }
