@@ -105,6 +105,22 @@ cases = {
                                  b''.join(b'!t%d = tuple<!t%d>\n' % (i + 1, i)
                                           for i in range(depth)) +
                                  b'"u.inner"() : () -> !t%d\n' % depth),
+    # A comment after an alias's "=" leaves its value to come.
+    'alias-comment': lambda: (b'!t0 = i32\n' +
+                              b''.join(b'!t%d = // c\ntuple<!t%d>\n' % (i + 1, i)
+                                       for i in range(depth)) +
+                              b'"u.inner"() : () -> !t%d\n' % depth),
+    # A function type as a function's bare result prints in parentheses.
+    'function-result-alias': lambda: (b'!t0 = i32\n' +
+                                      b''.join(b'!t%d = () -> !t%d\n' % (i + 1, i)
+                                               for i in range(depth)) +
+                                      b'func.func private @f() -> !t%d\n' % depth),
+    # Affine expressions nest by operators, without brackets.
+    'affine-minus': lambda: (b'"u.inner"() {a = affine_map<(d0) -> (' +
+                             b'- ' * depth + b'd0)>} : () -> ()\n'),
+    'affine-chain': lambda: (b'"u.inner"() {a = affine_set<(d0) : (d0' +
+                             b''.join(b' mod %d' % (i + 2) for i in range(depth)) +
+                             b' >= 0)>} : () -> ()\n'),
     # Brackets in a string or a comment nest nothing.
     'brackets-in-string': lambda: (b'"u.inner"() {a = "' + b'(' * depth +
                                    b'"} : () -> ()\n'),

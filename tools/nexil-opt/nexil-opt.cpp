@@ -19,6 +19,7 @@
 #include "orvex/hw/HW.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
+#include "mlir/Bytecode/Encoding.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/Diagnostics.h"
@@ -29,6 +30,7 @@
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/ADT/Hashing.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/CrashRecoveryContext.h"
@@ -87,6 +89,14 @@ static void setOption(StringRef name, StringRef value) {
 }
 
 namespace {
+/// Pointers hashed so that storage allocated at a steady stride spreads
+/// over the table, which the default hash of pointers does not.
+struct ElementInfo : llvm::DenseMapInfo<const void *> {
+  static unsigned getHashValue(const void *ptr) {
+    return unsigned(llvm::hash_value(ptr));
+  }
+};
+
 /// The nesting of attributes and types, one level for each that holds
 /// others as a bracket of their text does; each measured once and without
 /// recursion.
@@ -126,37 +136,40 @@ public:
   }
 
 private:
-  llvm::DenseMap<const void *, size_t> depths;
+  llvm::DenseMap<const void *, size_t, ElementInfo> depths;
 };
 } // namespace
 
-/// Returns how deep `block` nests, in regions or in the attributes, types
-/// and locations of an operation, and erases its operations, both without
-/// recursion: innermost first, each once its regions are empty. The regions
-/// of the top-level operation count no level, as the module around the
-/// top-level operations of text is implicit.
+/// Returns how deep `block` nests, in regions and, below them, the
+/// attributes, types and locations of an operation, and erases its
+/// operations, both without recursion: innermost first, each once its
+/// regions are empty. The regions of the top-level operation count no
+/// level, as the module around the top-level operations of text is
+/// implicit.
 static size_t measureAndErase(Block &block) {
   ElementDepth elements;
   size_t deepest = 0;
   std::vector<Operation *> order;
   std::vector<std::pair<Block *, size_t>> pending = {{&block, 0}};
   while (!pending.empty()) {
-    auto [current, depth] = pending.back();
+    auto [current, regionDepth] = pending.back();
     pending.pop_back();
-    deepest = std::max(deepest, depth == 0 ? 0 : depth - 1);
+    size_t depth = regionDepth == 0 ? 0 : regionDepth - 1;
+    deepest = std::max(deepest, depth);
     for (BlockArgument arg : current->getArguments())
-      deepest = std::max({deepest, elements.get(arg.getType()),
-                          elements.get(LocationAttr(arg.getLoc()))});
+      deepest = std::max({deepest, depth + elements.get(arg.getType()),
+                          depth + elements.get(LocationAttr(arg.getLoc()))});
     for (Operation &op : *current) {
       order.push_back(&op);
-      deepest = std::max({deepest, elements.get(op.getRawDictionaryAttrs()),
-                          elements.get(op.getPropertiesAsAttribute()),
-                          elements.get(LocationAttr(op.getLoc()))});
+      deepest =
+          std::max({deepest, depth + elements.get(op.getRawDictionaryAttrs()),
+                    depth + elements.get(op.getPropertiesAsAttribute()),
+                    depth + elements.get(LocationAttr(op.getLoc()))});
       for (Type type : op.getResultTypes())
-        deepest = std::max(deepest, elements.get(type));
+        deepest = std::max(deepest, depth + elements.get(type));
       for (Region &region : op.getRegions())
         for (Block &nested : region)
-          pending.push_back({&nested, depth + 1});
+          pending.push_back({&nested, regionDepth + 1});
     }
   }
   for (Operation *op : order) {
@@ -167,6 +180,119 @@ static size_t measureAndErase(Block &block) {
   }
   for (Operation *op : llvm::reverse(order))
     op->erase();
+  return deepest;
+}
+
+namespace {
+/// Reads the framing of bytecode: variable-width integers, strings and
+/// sections. Every read fails past the end.
+class BytecodeFraming {
+public:
+  BytecodeFraming(StringRef data, const char *base) : data(data), base(base) {}
+
+  bool empty() const { return data.empty(); }
+
+  bool readVarInt(uint64_t &value) {
+    if (data.empty())
+      return false;
+    auto first = uint8_t(data.front());
+    // One more byte than the trailing zeros of the first, nine where it is
+    // zero.
+    size_t size = first ? llvm::countr_zero(first) + 1 : 9;
+    if (data.size() < size)
+      return false;
+    value = 0;
+    for (size_t i = size; i-- > (first ? 0 : 1);)
+      value = value << 8 | uint8_t(data[i]);
+    if (first)
+      value >>= size;
+    data = data.drop_front(size);
+    return true;
+  }
+
+  bool skipString() {
+    size_t end = data.find('\0');
+    if (end == StringRef::npos)
+      return false;
+    data = data.drop_front(end + 1);
+    return true;
+  }
+
+  bool readSection(uint8_t &id, StringRef &contents) {
+    uint64_t length, alignment;
+    if (data.empty())
+      return false;
+    id = uint8_t(data.front()) & 0x7f;
+    bool aligned = uint8_t(data.front()) & 0x80;
+    data = data.drop_front();
+    if (!readVarInt(length) || (aligned && !readVarInt(alignment)))
+      return false;
+    if (aligned) {
+      if (alignment == 0 || alignment > 4096)
+        return false;
+      while (!data.empty() && uintptr_t(data.data() - base) % alignment != 0 &&
+             uint8_t(data.front()) == bytecode::kAlignmentByte)
+        data = data.drop_front();
+    }
+    if (data.size() < length)
+      return false;
+    contents = data.take_front(length);
+    data = data.drop_front(length);
+    return true;
+  }
+
+private:
+  StringRef data;
+  const char *base;
+};
+} // namespace
+
+/// How deep the attributes and types that bytecode keeps as text nest, as
+/// MLIR's text parser reads each of them when it reads the bytecode; 0 for
+/// bytecode that MLIR's reader will reject.
+static size_t getBytecodeTextNestingDepth(StringRef buffer) {
+  BytecodeFraming file(buffer.drop_front(4), buffer.data());
+  uint64_t version;
+  if (!file.readVarInt(version) || !file.skipString())
+    return 0;
+  StringRef elements, offsets;
+  while (!file.empty()) {
+    uint8_t id;
+    StringRef contents;
+    if (!file.readSection(id, contents))
+      return 0;
+    if (id == bytecode::Section::kAttrType)
+      elements = contents;
+    else if (id == bytecode::Section::kAttrTypeOffset)
+      offsets = contents;
+  }
+  // The offsets: the counts of attributes and types, then for each group
+  // of one dialect its index, its count and the entries, each the size of
+  // its data and whether a dialect encodes it, or else it is text.
+  BytecodeFraming entries(offsets, buffer.data());
+  uint64_t numAttrs, numTypes;
+  if (!entries.readVarInt(numAttrs) || !entries.readVarInt(numTypes))
+    return 0;
+  size_t deepest = 0, offset = 0;
+  for (uint64_t remaining = numAttrs + numTypes; remaining;) {
+    uint64_t dialect, count;
+    if (!entries.readVarInt(dialect) || !entries.readVarInt(count) ||
+        count > remaining)
+      return 0;
+    remaining -= count;
+    for (; count; --count) {
+      uint64_t entry;
+      if (!entries.readVarInt(entry) || (entry >> 1) > elements.size() - offset)
+        return 0;
+      StringRef data = elements.substr(offset, entry >> 1);
+      offset += entry >> 1;
+      if (!(entry & 1))
+        deepest = std::max(
+            deepest, nexil_opt::getChunkNesting(data.take_until([](char c) {
+                       return c == '\0';
+                     })).depth);
+    }
+  }
   return deepest;
 }
 
@@ -200,12 +326,14 @@ static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
   return measureAndErase(block);
 }
 
-/// Whether `chunk` starts, past blanks and comments, with a module: MLIR
-/// takes that as the top-level operation, whose regions count no level, as
-/// it otherwise adds a module around what it parses.
+/// Whether `chunk` starts, past blanks, comments and the alias definitions
+/// that MLIR prints one a line before it, with a module: MLIR takes that as
+/// the top-level operation, whose regions count no level, as it otherwise
+/// adds a module around what it parses.
 static bool startsWithModule(StringRef chunk) {
   chunk = chunk.ltrim();
-  while (chunk.consume_front("//"))
+  while (chunk.starts_with("//") || chunk.starts_with("#") ||
+         chunk.starts_with("!"))
     chunk =
         chunk.drop_until([](char c) { return c == '\n' || c == '\r'; }).ltrim();
   for (StringRef name : {"module", "builtin.module", "\"builtin.module\""})
@@ -290,13 +418,21 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
   StringRef inputName = input.getBufferIdentifier();
   FailureOr<size_t> depth;
   if (isBytecode(input)) {
-    if (!nexil_opt::runOnGuardedThread(
+    // Text that MLIR's reader parses is measured before it does.
+    size_t textDepth = getBytecodeTextNestingDepth(input.getBuffer());
+    depth = textDepth;
+    if (textDepth <= kMaxNestingDepth &&
+        !nexil_opt::runOnGuardedThread(
             size_t(stackMiB) << 20, nexil_opt::ThreadKind::ScratchRead, [&] {
-              depth = getBytecodeNestingDepth(
-                  input, registry, config.shouldAllowUnregisteredDialects());
-            }))
+              depth = std::max(textDepth,
+                               getBytecodeNestingDepth(
+                                   input, registry,
+                                   config.shouldAllowUnregisteredDialects()));
+            })) {
       llvm::errs() << "cannot start the scratch reading of bytecode with "
                    << stackMiB << " MiB of stack\n";
+      return failure();
+    }
   } else {
     depth = getTextNestingDepth(input.getBuffer(), splitMarker, inputName);
   }
