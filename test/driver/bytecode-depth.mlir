@@ -42,3 +42,23 @@
 
 // RUN: not nexil-opt %t.deeper.mlirbc 2>&1 | FileCheck %s --check-prefix=UNKNOWN
 // UNKNOWN: deeper.mlirbc:0:0: error: dialect 'u' is unknown. If this is intended, please call allowUnregisteredDialects() on the MLIRContext, or use -allow-unregistered-dialect with the MLIR tool used.
+
+// Regions and the attributes and types inside them nest as their sum, and
+// attributes kept as text are measured before MLIR parses them.
+// RUN: python3 -c "print('\"u.op\"() ({\n' * 8191 + '%%0 = \"u.i\"() : () -> ' \
+// RUN:   + 'tuple<' * 8191 + 'i1' + '>' * 8191 + '\n' + '}) : () -> ()\n' * 8191)" \
+// RUN:   > %t.sum.mlir
+// RUN: ulimit -s unlimited; mlir-opt --allow-unregistered-dialect %t.sum.mlir \
+// RUN:   -emit-bytecode -o %t.sum.mlirbc
+// RUN: not nexil-opt %t.sum.mlirbc --allow-unregistered-dialect 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=SUM
+// SUM: sum.mlirbc: input nests 16374 levels deep, deeper than the 8192 levels this driver accepts
+// RUN: echo '"u.op"() {a = affine_map<(d0) -> (d0)>} : () -> ()' \
+// RUN:   | nexil-opt --allow-unregistered-dialect -emit-bytecode -o %t.map.mlirbc
+// RUN: python3 %S/bytecode.py 3 --nest-text %t.map.mlirbc \
+// RUN:   | nexil-opt --allow-unregistered-dialect | FileCheck %s --check-prefix=MAP
+// MAP: #map = affine_map<(d0) -> (d0)>
+// RUN: python3 %S/bytecode.py 60000 --nest-text %t.map.mlirbc > %t.nested.mlirbc
+// RUN: not nexil-opt %t.nested.mlirbc --allow-unregistered-dialect 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=NESTED
+// NESTED: nested.mlirbc: input nests 60002 levels deep, deeper than the 8192 levels this driver accepts

@@ -140,8 +140,15 @@ private:
 };
 } // namespace
 
+/// The levels of an operation's own attributes, types and locations that
+/// its custom form may print without brackets (a symbol reference inside
+/// the properties, a location naming its file) and that text therefore
+/// does not count on top of its regions.
+static constexpr size_t kElementAllowance = 8;
+
 /// Returns how deep `block` nests, in regions and, below them, the
-/// attributes, types and locations of an operation, and erases its
+/// attributes, types and locations of an operation past
+/// kElementAllowance, and erases its
 /// operations, both without recursion: innermost first, each once its
 /// regions are empty. The regions of the top-level operation count no
 /// level, as the module around the top-level operations of text is
@@ -156,17 +163,23 @@ static size_t measureAndErase(Block &block) {
     pending.pop_back();
     size_t depth = regionDepth == 0 ? 0 : regionDepth - 1;
     deepest = std::max(deepest, depth);
-    for (BlockArgument arg : current->getArguments())
-      deepest = std::max({deepest, depth + elements.get(arg.getType()),
-                          depth + elements.get(LocationAttr(arg.getLoc()))});
+    auto meet = [&](ElementDepth::Element element) {
+      size_t levels = elements.get(element);
+      deepest = std::max(
+          {deepest, levels,
+           depth + std::max(levels, kElementAllowance) - kElementAllowance});
+    };
+    for (BlockArgument arg : current->getArguments()) {
+      meet(arg.getType());
+      meet(LocationAttr(arg.getLoc()));
+    }
     for (Operation &op : *current) {
       order.push_back(&op);
-      deepest =
-          std::max({deepest, depth + elements.get(op.getRawDictionaryAttrs()),
-                    depth + elements.get(op.getPropertiesAsAttribute()),
-                    depth + elements.get(LocationAttr(op.getLoc()))});
+      meet(op.getRawDictionaryAttrs());
+      meet(op.getPropertiesAsAttribute());
+      meet(LocationAttr(op.getLoc()));
       for (Type type : op.getResultTypes())
-        deepest = std::max(deepest, depth + elements.get(type));
+        meet(type);
       for (Region &region : op.getRegions())
         for (Block &nested : region)
           pending.push_back({&nested, regionDepth + 1});
