@@ -41,6 +41,14 @@ def near_misses():
                         b'}) : () -> ()\n' * depth)
 
 
+def type_aliases(value, use=b'"u.inner"() : () -> !t%d\n'):
+    """A chain of type aliases from i32, each defined as `value` of the one
+    before, the last used in `use`."""
+    return (b'!t0 = i32\n' +
+            b''.join(b'!t%d = ' % (i + 1) + value % i + b'\n'
+                     for i in range(depth)) + use % depth)
+
+
 cases = {
     # A comment ends at a carriage return as at a line feed.
     'cr': lambda: b'// lines end in CR\r' + ops(b'\r'),
@@ -101,20 +109,12 @@ cases = {
                             b''.join(b'#a%d = [#a%d]\n' % (i + 1, i)
                                      for i in range(depth)) +
                             b'"u.inner"() {x = #a%d} : () -> ()\n' % depth),
-    'type-alias-chain': lambda: (b'!t0 = i32\n' +
-                                 b''.join(b'!t%d = tuple<!t%d>\n' % (i + 1, i)
-                                          for i in range(depth)) +
-                                 b'"u.inner"() : () -> !t%d\n' % depth),
+    'type-alias-chain': lambda: type_aliases(b'tuple<!t%d>'),
     # A comment after an alias's "=" leaves its value to come.
-    'alias-comment': lambda: (b'!t0 = i32\n' +
-                              b''.join(b'!t%d = // c\ntuple<!t%d>\n' % (i + 1, i)
-                                       for i in range(depth)) +
-                              b'"u.inner"() : () -> !t%d\n' % depth),
+    'alias-comment': lambda: type_aliases(b'// c\ntuple<!t%d>'),
     # A function type as a function's bare result prints in parentheses.
-    'function-result-alias': lambda: (b'!t0 = i32\n' +
-                                      b''.join(b'!t%d = () -> !t%d\n' % (i + 1, i)
-                                               for i in range(depth)) +
-                                      b'func.func private @f() -> !t%d\n' % depth),
+    'function-result-alias': lambda: type_aliases(
+        b'() -> !t%d', b'func.func private @f() -> !t%d\n'),
     # Affine expressions nest by operators, without brackets.
     'affine-minus': lambda: (b'"u.inner"() {a = affine_map<(d0) -> (' +
                              b'- ' * depth + b'd0)>} : () -> ()\n'),

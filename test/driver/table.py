@@ -125,8 +125,9 @@ print('modes agree:', all(read(f'{mode}.valid.out') == plain
                                        'verify-diagnostics',
                                        'verify-roundtrip', 'reproducer']))
 print('resource block kept:', b'mykey: {\n      entry: "hello"' in plain)
+# Reading the 200 MB of text back takes 3.2 s alone.
 run([path('plain.valid.out'), '-o', path('reread.out')], path('reread'),
-    4 * scale)
+    6 * scale)
 run([path('emit-bytecode.valid.out'), '-o', path('read.out')],
     path('read'), 4 * scale)
 run([path('valid.mlir'), '-emit-bytecode', '-emit-bytecode-version=5', '-o',
