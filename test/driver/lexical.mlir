@@ -184,6 +184,29 @@
 // RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
 // RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=300000
 
+// So do a comment after an alias's "=", a function type's bare result and
+// the operators of affine expressions.
+// RUN: python3 %S/lexical.py alias-comment 3 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=TYPE-ALIAS
+// RUN: python3 %S/lexical.py alias-comment 300000 | { nexil-opt \
+// RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=300000
+// RUN: python3 %S/lexical.py function-result-alias 3 | nexil-opt \
+// RUN:   | FileCheck %s --check-prefix=RESULT-ALIAS
+// RUN: python3 %S/lexical.py function-result-alias 300000 | { nexil-opt \
+// RUN:   -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=300001
+// RUN: python3 %S/lexical.py affine-minus 3 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=MINUS
+// RUN: python3 %S/lexical.py affine-minus 2000000 | { nexil-opt \
+// RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=2000003
+// RUN: python3 %S/lexical.py affine-chain 3 | nexil-opt \
+// RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=AFFINE-CHAIN
+// RUN: python3 %S/lexical.py affine-chain 300000 | { nexil-opt \
+// RUN:   --allow-unregistered-dialect -o /dev/null; echo "exit code $?"; } \
+// RUN:   2>&1 | FileCheck %s --check-prefix=CHAIN -DLEVELS=300003
+
 // Brackets in a string or a comment are not nesting.
 // RUN: python3 %S/lexical.py brackets-in-string 300000 | nexil-opt \
 // RUN:   --allow-unregistered-dialect | FileCheck %s --check-prefix=IN-STRING
@@ -207,6 +230,9 @@
 // BODIES-COUNT-90000: "u.op"() ({
 // ALIAS: "u.inner"() {x = {{\[\[\[}}0]]]} : () -> ()
 // TYPE-ALIAS: "u.inner"() : () -> tuple<tuple<tuple<i32>>>
+// RESULT-ALIAS: func.func private @f() -> (() -> (() -> (() -> i32)))
+// MINUS: #map = affine_map<(d0) -> (-d0)>
+// AFFINE-CHAIN: #set = affine_set<(d0) : (((d0 mod 2) mod 3) mod 4 >= 0)>
 // CHAIN: <stdin>: input nests [[LEVELS]] levels deep, deeper than the {{[0-9]+}} levels this driver accepts
 // CHAIN-NEXT: exit code 1
 // IN-STRING: "u.inner"() {a = "(((

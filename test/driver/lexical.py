@@ -41,6 +41,14 @@ def near_misses():
                         b'}) : () -> ()\n' * depth)
 
 
+def type_aliases(value, use=b'"u.inner"() : () -> !t%d\n'):
+    """A chain of type aliases from i32, each defined as `value` of the one
+    before, the last used in `use`."""
+    return (b'!t0 = i32\n' +
+            b''.join(b'!t%d = ' % (i + 1) + value % i + b'\n'
+                     for i in range(depth)) + use % depth)
+
+
 cases = {
     # A comment ends at a carriage return as at a line feed.
     'cr': lambda: b'// lines end in CR\r' + ops(b'\r'),
@@ -101,10 +109,18 @@ cases = {
                             b''.join(b'#a%d = [#a%d]\n' % (i + 1, i)
                                      for i in range(depth)) +
                             b'"u.inner"() {x = #a%d} : () -> ()\n' % depth),
-    'type-alias-chain': lambda: (b'!t0 = i32\n' +
-                                 b''.join(b'!t%d = tuple<!t%d>\n' % (i + 1, i)
-                                          for i in range(depth)) +
-                                 b'"u.inner"() : () -> !t%d\n' % depth),
+    'type-alias-chain': lambda: type_aliases(b'tuple<!t%d>'),
+    # A comment after an alias's "=" leaves its value to come.
+    'alias-comment': lambda: type_aliases(b'// c\ntuple<!t%d>'),
+    # A function type as a function's bare result prints in parentheses.
+    'function-result-alias': lambda: type_aliases(
+        b'() -> !t%d', b'func.func private @f() -> !t%d\n'),
+    # Affine expressions nest by operators, without brackets.
+    'affine-minus': lambda: (b'"u.inner"() {a = affine_map<(d0) -> (' +
+                             b'- ' * depth + b'd0)>} : () -> ()\n'),
+    'affine-chain': lambda: (b'"u.inner"() {a = affine_set<(d0) : (d0' +
+                             b''.join(b' mod %d' % (i + 2) for i in range(depth)) +
+                             b' >= 0)>} : () -> ()\n'),
     # Brackets in a string or a comment nest nothing.
     'brackets-in-string': lambda: (b'"u.inner"() {a = "' + b'(' * depth +
                                    b'"} : () -> ()\n'),

@@ -6,7 +6,9 @@
 // design and from the faulty ones written unverified; the corrupt bytecode
 // is the valid one with a byte changed half-way. A valid design gives the
 // same output in every mode, keeps its resource block and reads back the
-// same from bytecode; one level deeper is refused at once.
+// same from bytecode; one level deeper is refused at once. Runs on MLIR's
+// worker threads succeed and read back, or fail in words, and so does an
+// overflow of a thread's stack, leaving no output.
 
 // RUN: python3 %S/table.py nexil-opt %t %bounds_scale \
 // RUN:   | FileCheck %s --implicit-check-not=OVER
@@ -56,3 +58,8 @@
 // CHECK-NEXT: text reads back: True bytecode: True version 5: True
 // CHECK-NEXT: 8193 levels: exit 1: deeper.mlir: input nests 8193 levels deep, deeper than the 8192 levels this driver accepts
 // CHECK-NEXT: 2000000 levels: exit 1: deeper.mlir: input nests 2000000 levels deep, deeper than the 8192 levels this driver accepts
+// CHECK-NEXT: nested pipeline: exit 0, reads back:
+// CHECK-NEXT: crash reproducer: exit 1: top.mlir:1:1: error: 'nexil.component' op is missing the following required port attribute identifiers: done
+// CHECK-NEXT: driver overflow: exit 1: valid.mlir: error: input nests too deeply for the stack of the driver's thread, 1 MiB, which overflowed; give it more with --stack-mib=2
+// CHECK-NEXT: worker overflow: exit 1: two.mlir: error: input nests too deeply for the stack of an MLIR worker thread, 12 MiB, which overflowed; run on the driver's thread of 24 MiB with --mlir-disable-threading, or give every thread more with --stack-mib=48
+// CHECK-NEXT: on one thread: exit 0, reads back:

@@ -9,7 +9,9 @@ prints a line per cell: the mode, the input, the exit status, what the cell
 took, "OVER" with the bound it broke if it broke one, and the first line of
 its errors. SCALE multiplies the CPU and memory bounds, for sanitizer
 builds. Then it checks that what a valid input gives agrees across modes
-and survives bytecode, and that one level deeper is refused.
+and survives bytecode, that one level deeper is refused, and that deep runs
+on MLIR's worker threads either succeed and read back or end in an error,
+as does an overflow of the stack of the driver's or of a worker thread.
 """
 
 import concurrent.futures
@@ -123,8 +125,9 @@ print('modes agree:', all(read(f'{mode}.valid.out') == plain
                                        'verify-diagnostics',
                                        'verify-roundtrip', 'reproducer']))
 print('resource block kept:', b'mykey: {\n      entry: "hello"' in plain)
+# Reading the 200 MB of text back takes 3.2 s alone.
 run([path('plain.valid.out'), '-o', path('reread.out')], path('reread'),
-    4 * scale)
+    6 * scale)
 run([path('emit-bytecode.valid.out'), '-o', path('read.out')],
     path('read'), 4 * scale)
 run([path('valid.mlir'), '-emit-bytecode', '-emit-bytecode-version=5', '-o',
@@ -142,3 +145,34 @@ for levels, seconds in [(LIMIT + 1, 1), (2000000, 2)]:
                                    path('deeper'), seconds)
     print(f'{levels} levels: exit {status}' +
           (' OVER cpu' if cpu > seconds else '') + f': {first}')
+
+# Runs on worker threads at the deepest nesting: a nested pipeline over two
+# components and a crash reproducer, printed on the thread the pipeline
+# runs on. A stack too small for the driver's thread, or for a worker's
+# (half the driver's), is reported as such, and removes the output. The
+# nested pipeline writes bytecode, as its text would take 300 MB.
+with open(path('two.mlir'), 'w') as f:
+    design = deep.design(LIMIT, cycle=True)
+    f.write(design + design.replace('@Deep', '@Deep2'))
+NESTED = '--pass-pipeline=builtin.module(nexil.component(canonicalize))'
+BYTECODE = '-emit-bytecode'
+WORKERS = [
+    ('nested pipeline', ['two.mlir', NESTED, BYTECODE]),
+    ('crash reproducer', ['top.mlir', '-canonicalize',
+                          '--mlir-very-unsafe-disable-verifier-on-parsing',
+                          '--mlir-pass-pipeline-crash-reproducer={out}.r']),
+    ('driver overflow', ['valid.mlir', '--stack-mib=1']),
+    ('worker overflow', ['two.mlir', NESTED, BYTECODE, '--stack-mib=24']),
+    ('on one thread', ['two.mlir', NESTED, BYTECODE, '--stack-mib=24',
+                       '--mlir-disable-threading']),
+]
+for name, args in WORKERS:
+    out = path(name.replace(' ', '-') + '.out')
+    args = [path(args[0])] + [arg.format(out=out) for arg in args[1:]]
+    status, cpu, _, _, first = run(args + ['-o', out], out, 10 * scale)
+    left = os.path.exists(out)
+    back = left and run([out, BYTECODE, '-o', os.devnull], out + '.back',
+                        10 * scale)[0] == 0
+    print(f'{name}: exit {status}' + (' OVER cpu' if cpu > 10 * scale else '') +
+          (', reads back' if back else ', output left' if left else '') +
+          f': {first}')

@@ -20,7 +20,14 @@
 //
 // An alias (`#a = [...]`, `!t = ...`) is as deep where it is used as its
 // definition: a chain of aliases builds an attribute or type nested as
-// deep as its text would be written out.
+// deep as its text would be written out. An alias used as the bare result
+// of a function type is one level deeper, in the parentheses MLIR prints
+// around a function type's function result.
+//
+// MLIR's parser and printer recurse over affine expressions once for each
+// operator, where no bracket shows it: in the body of `affine_map<...>` or
+// `affine_set<...>` each operator counts a level until the "," or bracket
+// that ends its expression.
 //
 //===----------------------------------------------------------------------===//
 
@@ -28,6 +35,7 @@
 
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringMap.h"
+#include "llvm/ADT/StringSet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -106,6 +114,14 @@ struct Reading {
   /// The brackets the reading counted, opened less closed.
   int64_t level = 0;
   llvm::SmallVector<Body, 0> bodies;
+  /// Whether the last token was "->".
+  bool afterArrow = false;
+  /// Whether the last token was `affine_map` or `affine_set`.
+  bool affineKeyword = false;
+  /// In an affine body, the operators met at each of its bracket levels
+  /// since that level's last ",", outermost first, and their sum.
+  llvm::SmallVector<size_t, 0> affineTerms;
+  size_t affineDepth = 0;
 
   void pushBody(Body body) {
     body.deepestBelow = static_cast<int64_t>(body.outerDepth) - body.closeLevel;
@@ -138,7 +154,9 @@ private:
   const char *skipBlanks(const char *ptr) const;
 
   bool step(Reading &r, std::optional<Reading> &split);
-  void lexSigil(Reading &r, std::optional<Reading> &split);
+  void lexSigil(Reading &r, std::optional<Reading> &split, bool afterArrow);
+  void lexIdentifier(Reading &r);
+  void countAffineOperator(Reading &r);
   void open(Reading &r);
   void close(Reading &r);
   void meet(Reading &r, size_t depth);
@@ -151,6 +169,8 @@ private:
   const char *end;
   llvm::SmallVector<Reading, 2> readings;
   llvm::StringMap<size_t> aliasDepths;
+  /// The aliases whose value is a function type.
+  llvm::StringSet<> functionAliases;
   ChunkNesting result;
 };
 } // namespace
@@ -258,8 +278,12 @@ void Scanner::join(Alias &into, const Alias &from) {
 
 void Scanner::open(Reading &r) {
   ++r.level;
-  if (r.lexes)
-    meet(r, ++r.depth);
+  if (r.lexes) {
+    ++r.depth;
+    if (!r.affineTerms.empty() || std::exchange(r.affineKeyword, false))
+      r.affineTerms.push_back(0);
+    meet(r, r.depth + r.affineDepth);
+  }
   if (r.bodies.empty())
     return;
   size_t depth = r.level + r.bodies.back().deepestBelow;
@@ -271,6 +295,8 @@ void Scanner::close(Reading &r) {
   --r.level;
   if (r.lexes && r.depth)
     --r.depth;
+  if (r.lexes && !r.affineTerms.empty())
+    r.affineDepth -= r.affineTerms.pop_back_val();
   if (r.bodies.empty() || r.level != r.bodies.back().closeLevel)
     return;
   // The body scan ends; the lexer reads on after the body.
@@ -299,6 +325,13 @@ void Scanner::join(Reading &into, Reading &from) {
     } else {
       into.depth = std::max(into.depth, from.depth);
       join(into.alias, from.alias);
+    }
+    into.afterArrow |= from.afterArrow;
+    into.affineKeyword |= from.affineKeyword;
+    if (from.affineDepth >= into.affineDepth &&
+        from.affineTerms.size() >= into.affineTerms.size()) {
+      into.affineTerms = std::move(from.affineTerms);
+      into.affineDepth = from.affineDepth;
     }
   }
   if (from.bodies.empty())
@@ -350,9 +383,31 @@ static Reading takeBodies(Reading &r, const char *ptr) {
   return bodies;
 }
 
+/// Counts an operator of an affine expression, as deep as those before it
+/// in the same expression.
+void Scanner::countAffineOperator(Reading &r) {
+  if (!r.lexes || r.affineTerms.empty())
+    return;
+  ++r.affineTerms.back();
+  meet(r, r.depth + ++r.affineDepth);
+}
+
+/// Reads a bare identifier, keyword or number with the lexer.
+void Scanner::lexIdentifier(Reading &r) {
+  const char *start = r.ptr;
+  r.ptr = std::max(r.ptr + 1, lexBareIdentifier(r.ptr));
+  if (!r.lexes)
+    return;
+  StringRef word(start, r.ptr - start);
+  if (word == "mod" || word == "floordiv" || word == "ceildiv")
+    countAffineOperator(r);
+  r.affineKeyword = word == "affine_map" || word == "affine_set";
+}
+
 /// Reads a `#`, `!`, `%` or `^` identifier with the lexer: an alias's
 /// definition or use, or a dialect symbol whose body starts right after it.
-void Scanner::lexSigil(Reading &r, std::optional<Reading> &split) {
+void Scanner::lexSigil(Reading &r, std::optional<Reading> &split,
+                       bool afterArrow) {
   const char *start = r.ptr;
   const char *idEnd = lexPrefixedIdentifier(start + 1);
   // The body scans read a trailing "-" and a ">" as "->".
@@ -372,8 +427,11 @@ void Scanner::lexSigil(Reading &r, std::optional<Reading> &split) {
   // definition MLIR reads at the top level.
   if (!name.contains('.')) {
     auto it = aliasDepths.find(name);
+    bool function = functionAliases.contains(name);
     if (it != aliasDepths.end())
-      meet(r, r.depth + it->second);
+      meet(r, r.depth + it->second + (afterArrow && function));
+    if (function && !r.alias.name.empty() && r.depth == r.alias.base)
+      functionAliases.insert(r.alias.name);
   }
   const char *next = skipBlanks(idEnd);
   if (peek(next) == '=') {
@@ -399,6 +457,16 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
     ++r.ptr;
     return r.lexes;
   }
+  char next = peek(r.ptr + 1);
+  if (c == '/' && next == '/' && r.lexes) {
+    // The body scans read on through the comment.
+    if (!r.bodies.empty())
+      split = takeBodies(r, r.ptr + 2);
+    r.ptr = skipComment(r.ptr + 2);
+    return true;
+  }
+  bool afterArrow = std::exchange(r.afterArrow, false);
+  bool affineKeyword = std::exchange(r.affineKeyword, false);
 
   // At the top level a term ends an alias's value, unless the value wants
   // one or the token goes on with it.
@@ -409,23 +477,34 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
   if (topLevel)
     r.alias.wantsTerm = c == ':' || c == '-' || c == '+';
 
-  char next = peek(r.ptr + 1);
   switch (c) {
-  case '/':
-    if (next == '/' && r.lexes) {
-      // The body scans read on through the comment.
-      if (!r.bodies.empty())
-        split = takeBodies(r, r.ptr + 2);
-      r.ptr = skipComment(r.ptr + 2);
-      return true;
-    }
-    ++r.ptr;
-    return true;
   case '"':
     r.ptr = lexString(r.ptr + 1);
     return r.ptr;
   case '-':
-    r.ptr += next == '>' ? 2 : 1;
+    r.afterArrow = next == '>';
+    if (!r.afterArrow)
+      countAffineOperator(r);
+    else if (topLevel && !r.alias.name.empty())
+      functionAliases.insert(r.alias.name);
+    r.ptr += r.afterArrow ? 2 : 1;
+    return true;
+  case '+':
+  case '*':
+    countAffineOperator(r);
+    ++r.ptr;
+    return true;
+  case ',':
+    if (r.lexes && !r.affineTerms.empty()) {
+      r.affineDepth -= r.affineTerms.back();
+      r.affineTerms.back() = 0;
+    }
+    ++r.ptr;
+    return true;
+  case '<':
+    r.affineKeyword = affineKeyword;
+    open(r);
+    ++r.ptr;
     return true;
   case '{':
     open(r);
@@ -434,7 +513,6 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
     return true;
   case '(':
   case '[':
-  case '<':
     open(r);
     ++r.ptr;
     return true;
@@ -457,7 +535,7 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
   case '%':
   case '^':
     if (r.lexes) {
-      lexSigil(r, split);
+      lexSigil(r, split, afterArrow);
       return true;
     }
     ++r.ptr;
@@ -470,7 +548,7 @@ bool Scanner::step(Reading &r, std::optional<Reading> &split) {
     r.ptr = r.lexes ? lexBareIdentifier(r.ptr + 1) : r.ptr + 1;
     return true;
   default:
-    r.ptr = std::max(r.ptr + 1, lexBareIdentifier(r.ptr));
+    lexIdentifier(r);
     return true;
   }
 }

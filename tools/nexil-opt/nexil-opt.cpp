@@ -10,6 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "StackGuard.h"
 #include "TextNesting.h"
 
 #include "nexil/NexilDialect.h"
@@ -18,28 +19,28 @@
 #include "orvex/hw/HW.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
+#include "mlir/Bytecode/Encoding.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/Pass/PassInstrumentation.h"
+#include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/ADT/Hashing.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/CrashRecoveryContext.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Process.h"
-#include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/ToolOutputFile.h"
 #include "llvm/Support/raw_ostream.h"
-
-#if defined(__GLIBC__)
-#include <pthread.h>
-#endif
 
 using namespace mlir;
 
@@ -56,20 +57,17 @@ static void printNexilVersion(llvm::raw_ostream &os) {
 /// more, stays within seconds.
 static constexpr size_t kMaxNestingDepth = 8192;
 
-/// The stack of the driver's thread: twice the 32 MiB that input at the
-/// deepest nesting accepted needs on the deepest path, a round-trip check,
-/// which parses it again in generic form, with two brackets a region.
-static constexpr unsigned kStackSize = 64u << 20;
-
-/// The stack of MLIR's worker threads, which verify and run nested passes
-/// but neither parse nor print: ten times the 768 KiB that a nested
-/// pipeline needs at the deepest nesting accepted.
-static constexpr size_t kWorkerStackSize = 8u << 20;
-
-/// The stack of a scratch reading of bytecode, for each byte of it: MLIR's
-/// reader walks what it read recursively, at about 96 bytes of stack a
-/// level, and a level takes at least 7 bytes of bytecode.
-static constexpr uint64_t kBytecodeStackPerByte = 16;
+/// The stack of the driver's thread, in MiB: twice the 32 MiB that input
+/// at the deepest nesting accepted needs on the deepest path, a round-trip
+/// check, which parses it again in generic form, with two brackets a
+/// region. The scratch reading of bytecode gets as much, and MLIR's worker
+/// threads half of it. Deeper than the checks see, the overflow handler
+/// reports a thread's overflow.
+static llvm::cl::opt<unsigned>
+    stackMiB("stack-mib",
+             llvm::cl::desc("MiB of stack for the driver's thread, half of "
+                            "it for each of MLIR's worker threads"),
+             llvm::cl::init(64));
 
 /// From this depth on the operation is left out of error messages unless
 /// `--mlir-print-op-on-diagnostic` is given: its indentation alone grows
@@ -91,6 +89,14 @@ static void setOption(StringRef name, StringRef value) {
 }
 
 namespace {
+/// Pointers hashed so that storage allocated at a steady stride spreads
+/// over the table, which the default hash of pointers does not.
+struct ElementInfo : llvm::DenseMapInfo<const void *> {
+  static unsigned getHashValue(const void *ptr) {
+    return unsigned(llvm::hash_value(ptr));
+  }
+};
+
 /// The nesting of attributes and types, one level for each that holds
 /// others as a bracket of their text does; each measured once and without
 /// recursion.
@@ -130,37 +136,53 @@ public:
   }
 
 private:
-  llvm::DenseMap<const void *, size_t> depths;
+  llvm::DenseMap<const void *, size_t, ElementInfo> depths;
 };
 } // namespace
 
-/// Returns how deep `block` nests, in regions or in the attributes, types
-/// and locations of an operation, and erases its operations, both without
-/// recursion: innermost first, each once its regions are empty. The regions
-/// of the top-level operation count no level, as the module around the
-/// top-level operations of text is implicit.
+/// The levels of an operation's own attributes, types and locations that
+/// its custom form may print without brackets (a symbol reference inside
+/// the properties, a location naming its file) and that text therefore
+/// does not count on top of its regions.
+static constexpr size_t kElementAllowance = 8;
+
+/// Returns how deep `block` nests, in regions and, below them, the
+/// attributes, types and locations of an operation past
+/// kElementAllowance, and erases its
+/// operations, both without recursion: innermost first, each once its
+/// regions are empty. The regions of the top-level operation count no
+/// level, as the module around the top-level operations of text is
+/// implicit.
 static size_t measureAndErase(Block &block) {
   ElementDepth elements;
   size_t deepest = 0;
   std::vector<Operation *> order;
   std::vector<std::pair<Block *, size_t>> pending = {{&block, 0}};
   while (!pending.empty()) {
-    auto [current, depth] = pending.back();
+    auto [current, regionDepth] = pending.back();
     pending.pop_back();
-    deepest = std::max(deepest, depth == 0 ? 0 : depth - 1);
-    for (BlockArgument arg : current->getArguments())
-      deepest = std::max({deepest, elements.get(arg.getType()),
-                          elements.get(LocationAttr(arg.getLoc()))});
+    size_t depth = regionDepth == 0 ? 0 : regionDepth - 1;
+    deepest = std::max(deepest, depth);
+    auto meet = [&](ElementDepth::Element element) {
+      size_t levels = elements.get(element);
+      deepest = std::max(
+          {deepest, levels,
+           depth + std::max(levels, kElementAllowance) - kElementAllowance});
+    };
+    for (BlockArgument arg : current->getArguments()) {
+      meet(arg.getType());
+      meet(LocationAttr(arg.getLoc()));
+    }
     for (Operation &op : *current) {
       order.push_back(&op);
-      deepest = std::max({deepest, elements.get(op.getRawDictionaryAttrs()),
-                          elements.get(op.getPropertiesAsAttribute()),
-                          elements.get(LocationAttr(op.getLoc()))});
+      meet(op.getRawDictionaryAttrs());
+      meet(op.getPropertiesAsAttribute());
+      meet(LocationAttr(op.getLoc()));
       for (Type type : op.getResultTypes())
-        deepest = std::max(deepest, elements.get(type));
+        meet(type);
       for (Region &region : op.getRegions())
         for (Block &nested : region)
-          pending.push_back({&nested, depth + 1});
+          pending.push_back({&nested, regionDepth + 1});
     }
   }
   for (Operation *op : order) {
@@ -174,14 +196,128 @@ static size_t measureAndErase(Block &block) {
   return deepest;
 }
 
+namespace {
+/// Reads the framing of bytecode: variable-width integers, strings and
+/// sections. Every read fails past the end.
+class BytecodeFraming {
+public:
+  BytecodeFraming(StringRef data, const char *base) : data(data), base(base) {}
+
+  bool empty() const { return data.empty(); }
+
+  bool readVarInt(uint64_t &value) {
+    if (data.empty())
+      return false;
+    auto first = uint8_t(data.front());
+    // One more byte than the trailing zeros of the first, nine where it is
+    // zero.
+    size_t size = first ? llvm::countr_zero(first) + 1 : 9;
+    if (data.size() < size)
+      return false;
+    value = 0;
+    for (size_t i = size; i-- > (first ? 0 : 1);)
+      value = value << 8 | uint8_t(data[i]);
+    if (first)
+      value >>= size;
+    data = data.drop_front(size);
+    return true;
+  }
+
+  bool skipString() {
+    size_t end = data.find('\0');
+    if (end == StringRef::npos)
+      return false;
+    data = data.drop_front(end + 1);
+    return true;
+  }
+
+  bool readSection(uint8_t &id, StringRef &contents) {
+    uint64_t length, alignment;
+    if (data.empty())
+      return false;
+    id = uint8_t(data.front()) & 0x7f;
+    bool aligned = uint8_t(data.front()) & 0x80;
+    data = data.drop_front();
+    if (!readVarInt(length) || (aligned && !readVarInt(alignment)))
+      return false;
+    if (aligned) {
+      if (alignment == 0 || alignment > 4096)
+        return false;
+      while (!data.empty() && uintptr_t(data.data() - base) % alignment != 0 &&
+             uint8_t(data.front()) == bytecode::kAlignmentByte)
+        data = data.drop_front();
+    }
+    if (data.size() < length)
+      return false;
+    contents = data.take_front(length);
+    data = data.drop_front(length);
+    return true;
+  }
+
+private:
+  StringRef data;
+  const char *base;
+};
+} // namespace
+
+/// How deep the attributes and types that bytecode keeps as text nest, as
+/// MLIR's text parser reads each of them when it reads the bytecode; 0 for
+/// bytecode that MLIR's reader will reject.
+static size_t getBytecodeTextNestingDepth(StringRef buffer) {
+  BytecodeFraming file(buffer.drop_front(4), buffer.data());
+  uint64_t version;
+  if (!file.readVarInt(version) || !file.skipString())
+    return 0;
+  StringRef elements, offsets;
+  while (!file.empty()) {
+    uint8_t id;
+    StringRef contents;
+    if (!file.readSection(id, contents))
+      return 0;
+    if (id == bytecode::Section::kAttrType)
+      elements = contents;
+    else if (id == bytecode::Section::kAttrTypeOffset)
+      offsets = contents;
+  }
+  // The offsets: the counts of attributes and types, then for each group
+  // of one dialect its index, its count and the entries, each the size of
+  // its data and whether a dialect encodes it, or else it is text.
+  BytecodeFraming entries(offsets, buffer.data());
+  uint64_t numAttrs, numTypes;
+  if (!entries.readVarInt(numAttrs) || !entries.readVarInt(numTypes))
+    return 0;
+  size_t deepest = 0, offset = 0;
+  for (uint64_t remaining = numAttrs + numTypes; remaining;) {
+    uint64_t dialect, count;
+    if (!entries.readVarInt(dialect) || !entries.readVarInt(count) ||
+        count > remaining)
+      return 0;
+    remaining -= count;
+    for (; count; --count) {
+      uint64_t entry;
+      if (!entries.readVarInt(entry) || (entry >> 1) > elements.size() - offset)
+        return 0;
+      StringRef data = elements.substr(offset, entry >> 1);
+      offset += entry >> 1;
+      if (!(entry & 1))
+        deepest = std::max(
+            deepest, nexil_opt::getChunkNesting(data.take_until([](char c) {
+                       return c == '\0';
+                     })).depth);
+    }
+  }
+  return deepest;
+}
+
 /// How deep the bytecode `buffer` nests, read into a scratch context
-/// without verification. Where MLIR's reader fails it destroys what it read
-/// so far itself, recursively: the error is reported and the process ends
-/// from the diagnostic handler instead.
+/// without verification, with the run's dialects. Where MLIR's reader fails
+/// it destroys what it read so far itself, recursively: the error is
+/// reported and the process ends from the diagnostic handler instead.
 static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
-                                      DialectRegistry &registry) {
+                                      DialectRegistry &registry,
+                                      bool allowUnregisteredDialects) {
   MLIRContext context(registry, MLIRContext::Threading::DISABLED);
-  context.allowUnregisteredDialects();
+  context.allowUnregisteredDialects(allowUnregisteredDialects);
   llvm::SourceMgr sourceMgr;
   sourceMgr.AddNewSourceBuffer(llvm::MemoryBuffer::getMemBuffer(buffer),
                                llvm::SMLoc());
@@ -203,12 +339,14 @@ static size_t getBytecodeNestingDepth(llvm::MemoryBufferRef buffer,
   return measureAndErase(block);
 }
 
-/// Whether `chunk` starts, past blanks and comments, with a module: MLIR
-/// takes that as the top-level operation, whose regions count no level, as
-/// it otherwise adds a module around what it parses.
+/// Whether `chunk` starts, past blanks, comments and the alias definitions
+/// that MLIR prints one a line before it, with a module: MLIR takes that as
+/// the top-level operation, whose regions count no level, as it otherwise
+/// adds a module around what it parses.
 static bool startsWithModule(StringRef chunk) {
   chunk = chunk.ltrim();
-  while (chunk.consume_front("//"))
+  while (chunk.starts_with("//") || chunk.starts_with("#") ||
+         chunk.starts_with("!"))
     chunk =
         chunk.drop_until([](char c) { return c == '\n' || c == '\r'; }).ltrim();
   for (StringRef name : {"module", "builtin.module", "\"builtin.module\""})
@@ -232,7 +370,8 @@ static FailureOr<size_t> getTextNestingDepth(StringRef text,
     // The last chunk ends where the input's buffer does, in its NUL.
     if (nesting.readsPastEnd && chunk.end() != text.end()) {
       // A chunk after a marker starts on the marker's line.
-      size_t line = 1 + text.take_front(chunk.data() - text.data()).count('\n') +
+      size_t line = 1 +
+                    text.take_front(chunk.data() - text.data()).count('\n') +
                     (index > 1 && chunk.starts_with("\n"));
       llvm::errs() << inputName << ": chunk " << index << " (from line " << line
                    << ") ends inside a string, which MLIR's lexer "
@@ -292,10 +431,21 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
   StringRef inputName = input.getBufferIdentifier();
   FailureOr<size_t> depth;
   if (isBytecode(input)) {
-    uint64_t stack = kStackSize + kBytecodeStackPerByte * input.getBufferSize();
-    llvm::runOnNewStack(unsigned(std::min<uint64_t>(stack, UINT_MAX)), [&] {
-      depth = getBytecodeNestingDepth(input, registry);
-    });
+    // Text that MLIR's reader parses is measured before it does.
+    size_t textDepth = getBytecodeTextNestingDepth(input.getBuffer());
+    depth = textDepth;
+    if (textDepth <= kMaxNestingDepth &&
+        !nexil_opt::runOnGuardedThread(
+            size_t(stackMiB) << 20, nexil_opt::ThreadKind::ScratchRead, [&] {
+              depth = std::max(textDepth,
+                               getBytecodeNestingDepth(
+                                   input, registry,
+                                   config.shouldAllowUnregisteredDialects()));
+            })) {
+      llvm::errs() << "cannot start the scratch reading of bytecode with "
+                   << stackMiB << " MiB of stack\n";
+      return failure();
+    }
   } else {
     depth = getTextNestingDepth(input.getBuffer(), splitMarker, inputName);
   }
@@ -313,12 +463,42 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
   return success();
 }
 
+namespace {
+/// Arms each thread that a pass pipeline starts on, before any pass or
+/// instrumentation runs there: MLIR's workers, and the thread a crash
+/// reproducer runs the pipeline on. Those run nothing of MLIR's else, as
+/// MLIR parses and verifies the input on one thread.
+struct ArmThreads : public PassInstrumentation {
+  void runBeforePipeline(std::optional<OperationName>,
+                         const PipelineParentInfo &) override {
+    nexil_opt::armCurrentThread(nexil_opt::ThreadKind::Worker);
+  }
+  void runBeforePass(Pass *, Operation *) override {
+    nexil_opt::armCurrentThread(nexil_opt::ThreadKind::Worker);
+  }
+};
+} // namespace
+
+/// Has the pass manager arm its threads. A crash reproducer's recovery
+/// installs signal handlers of its own, which run on the faulting stack:
+/// they are installed here, once, behind the overflow handler.
+static void armPipelineThreads(MlirOptMainConfig &config) {
+  config.setPassPipelineSetupFn([inner = config](PassManager &pm) {
+    if (isOptionGiven("mlir-pass-pipeline-crash-reproducer")) {
+      llvm::CrashRecoveryContext::Enable();
+      nexil_opt::reinstallOverflowHandler();
+    }
+    pm.addInstrumentation(std::make_unique<ArmThreads>());
+    return inner.setupPassPipeline(pm);
+  });
+}
+
 /// MlirOptMain on the input file, once the plan admits it.
-static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
+static LogicalResult runDriver(int argc, char **argv, StringRef inputFilename,
+                               StringRef outputFilename,
                                DialectRegistry &registry) {
-  auto [inputFilename, outputFilename] =
-      registerAndParseCLIOptions(argc, argv, toolName, registry);
   MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
+  armPipelineThreads(config);
 #if !defined(__GLIBC__)
   // Worker threads would run on the default stack.
   if (!isOptionGiven("mlir-disable-threading"))
@@ -352,24 +532,6 @@ static LogicalResult runDriver(int argc, char **argv, llvm::StringRef toolName,
   return success();
 }
 
-/// Runs `fn` on a stack of kStackSize, and gives MLIR's worker threads,
-/// created later with the default attributes, kWorkerStackSize where the C
-/// library lets the default be set; elsewhere `runDriver` keeps MLIR on one
-/// thread.
-static int runOnLargeStack(llvm::function_ref<int()> fn) {
-#if defined(__GLIBC__)
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) == 0) {
-    if (pthread_attr_setstacksize(&attr, kWorkerStackSize) == 0)
-      pthread_setattr_default_np(&attr);
-    pthread_attr_destroy(&attr);
-  }
-#endif
-  int result = EXIT_FAILURE;
-  llvm::runOnNewStack(kStackSize, [&] { result = fn(); });
-  return result;
-}
-
 int main(int argc, char **argv) {
   llvm::InitLLVM init(argc, argv);
   llvm::cl::AddExtraVersionPrinter(printNexilVersion);
@@ -379,8 +541,21 @@ int main(int argc, char **argv) {
   registry.insert<orvex::nexil::NexilDialect, orvex::hw::HWDialect,
                   orvex::comb::CombDialect, orvex::fsm::FSMDialect,
                   mlir::func::FuncDialect>();
-  return runOnLargeStack([&] {
-    return mlir::asMainReturnCode(
-        runDriver(argc, argv, "nexil optimizer driver\n", registry));
-  });
+  auto [inputFilename, outputFilename] = registerAndParseCLIOptions(
+      argc, argv, "nexil optimizer driver\n", registry);
+  size_t stackSize = size_t(stackMiB) << 20;
+  nexil_opt::installOverflowHandler(stackSize, stackSize / 2);
+  nexil_opt::setOverflowInputName(inputFilename == "-" ? "<stdin>"
+                                                       : inputFilename);
+  LogicalResult result = failure();
+  if (!nexil_opt::runOnGuardedThread(
+          stackSize, nexil_opt::ThreadKind::Driver, [&] {
+            result =
+                runDriver(argc, argv, inputFilename, outputFilename, registry);
+          })) {
+    llvm::errs() << "cannot start the driver's thread with " << stackMiB
+                 << " MiB of stack\n";
+    return EXIT_FAILURE;
+  }
+  return mlir::asMainReturnCode(result);
 }
