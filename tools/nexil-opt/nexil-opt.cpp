@@ -10,6 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "BytecodeHazards.h"
 #include "TextNesting.h"
 
 #include "nexil/NexilDialect.h"
@@ -303,6 +304,9 @@ static bool isSameFile(StringRef inputFilename, StringRef outputFilename) {
 ///              unverified, on a stack sized     or unreadable
 ///              to the input
 ///   either     -                                an output is the input
+///   bytecode   the structure of its sections,   a count larger than the
+///              before MLIR reads them           bytes left, or an attribute
+///                                                   or type that holds itself
 ///
 /// Input from kQuietDiagnosticDepth levels deep is reported without the
 /// operation, unless `--mlir-print-op-on-diagnostic` is given. Everything
@@ -330,6 +334,16 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
     return failure();
   }
   StringRef inputName = input.getBufferIdentifier();
+  if (isBytecode(input)) {
+    ArrayRef<uint8_t> bytes(
+        reinterpret_cast<const uint8_t *>(input.getBufferStart()),
+        input.getBufferSize());
+    if (std::optional<std::string> hazard =
+            nexil_opt::findReaderHazard(bytes)) {
+      llvm::errs() << inputName << ": " << *hazard << "\n";
+      return failure();
+    }
+  }
   FailureOr<size_t> depth;
   if (isBytecode(input)) {
     uint64_t stack = kStackSize + kBytecodeStackPerByte * input.getBufferSize();
