@@ -1,8 +1,9 @@
 // Corrupt bytecode ends at once with an error, where MLIR's reader would
-// run forever or take all memory: an attribute that holds itself, a count
-// of blocks that the bytes left cannot hold, more attributes listed than
-// counted. Single-byte changes of the examples' bytecode, sampled, each
-// exit 0 or 1 within 10 s.
+// run forever, take all memory or read past a table: an attribute that
+// holds itself, a count of blocks that the bytes left cannot hold, more
+// attributes listed than counted, the use-list order of a block argument
+// that the top-level block does not have. Single-byte changes of the
+// examples' bytecode, sampled, each exit 0 or 1 within 10 s.
 
 // RUN: nexil-opt %S/../../examples/counter.mlir -emit-bytecode -o %t.counter
 // RUN: nexil-opt %S/../../examples/sort2.mlir -emit-bytecode -o %t.sort2
@@ -25,6 +26,12 @@
 // RUN:   echo "exit code $?" ) 2>&1 | FileCheck %s --check-prefix=LISTED
 // LISTED:      listed.mlirbc: the bytecode lists 657 more attributes and types than it counts, which MLIR's reader would store past their end
 // LISTED-NEXT: exit code 1
+
+// RUN: python3 %S/corrupt.py --set 442=0xfb %t.sort2 > %t.uses.mlirbc
+// RUN: ( ulimit -t %{cpu_refusal}; nexil-opt %t.uses.mlirbc; \
+// RUN:   echo "exit code $?" ) 2>&1 | FileCheck %s --check-prefix=USES
+// USES:      uses.mlirbc: byte 445 of the bytecode orders the uses of value 0 of 0 values, which MLIR's reader would look up past their end
+// USES-NEXT: exit code 1
 
 // RUN: python3 %S/corrupt.py nexil-opt %t.sampled 400 \
 // RUN:   %S/../../examples/counter.mlir %S/../../examples/sort2.mlir \

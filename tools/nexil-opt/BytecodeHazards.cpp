@@ -141,6 +141,19 @@ private:
   const uint8_t *file;
 };
 
+/// A count read at `offset` of more elements than the `left` bytes after it
+/// hold, each of which takes at least one; none for a count they hold.
+static std::optional<std::string> describeCount(size_t offset, uint64_t count,
+                                                StringRef what, size_t left) {
+  if (count <= left)
+    return std::nullopt;
+  return llvm::formatv("byte {0} of the bytecode counts {1} {2} in the {3} "
+                       "bytes left, which MLIR's reader would allocate before "
+                       "it fails",
+                       offset, count, what, left)
+      .str();
+}
+
 /// The layouts of the builtin dialect's elements, by their code, up to the
 /// last element they hold: `a` an attribute, `t` a type, `v` a varint (a
 /// string index or a number), `b` a byte, `n` an attribute named by another
@@ -215,14 +228,19 @@ public:
     return std::nullopt;
   }
 
-  uint64_t getNumAttrs() const { return numAttrs; }
+  /// What an element's layout showed MLIR's reader would not survive.
+  std::optional<std::string> hazard;
 
 private:
   /// Reads what `layout` lays out, failing where MLIR's reader would.
   LogicalResult readLayout(Reader &reader, StringRef layout) {
     for (size_t i = 0; i < layout.size(); ++i) {
       uint64_t count = 1;
+      size_t offset = reader.offset();
       if (layout[i] == '*' && failed(reader.readVarInt(count)))
+        return failure();
+      // The builtin dialect's reader reserves room for a list first.
+      if ((hazard = describeCount(offset, count, "elements", reader.size())))
         return failure();
       if (layout[i] == '*')
         ++i;
@@ -308,14 +326,8 @@ private:
 
   LogicalResult checkCount(size_t offset, uint64_t count, StringRef what,
                            size_t left) {
-    if (count <= left)
-      return success();
-    hazard = llvm::formatv("byte {0} of the bytecode counts {1} {2} in the {3} "
-                           "bytes left, which MLIR's reader would allocate "
-                           "before it fails",
-                           offset, count, what, left)
-                 .str();
-    return failure();
+    hazard = describeCount(offset, count, what, left);
+    return failure(hazard.has_value());
   }
 
   Reader file;
@@ -444,6 +456,8 @@ LogicalResult Checker::checkElements(Reader offsets, Reader elements) {
         return failure();
       uint8_t code = graph.add(Reader(data, file.getFile()),
                                isCustom && isBuiltinDialect[dialect]);
+      if ((hazard = graph.hazard))
+        return failure();
       if (attrCodes.size() < numAttrs)
         attrCodes.push_back(code);
     }
@@ -493,16 +507,28 @@ LogicalResult Checker::checkBlockHeader(Reader &reader, uint64_t &numOps) {
 
 /// The use-list orders of a range of `numValues` values: how many values
 /// have one, unless the range holds one value; for each its index in the
-/// range, again unless it holds one, and the indices of its uses.
+/// range, again unless it holds one, and the indices of its uses. MLIR's
+/// reader looks the value up by its index unchecked.
 LogicalResult Checker::checkUseListOrders(Reader &reader, uint64_t numValues) {
   uint64_t numOrders = 1;
   if (numValues > 1 && failed(readCount(reader, "use-list orders", numOrders)))
     return failure();
   for (uint64_t i = 0; i < numOrders; ++i) {
-    uint64_t numUses;
+    size_t offset = reader.offset();
+    uint64_t value = 0, numUses;
     bool isPairs;
-    if ((numValues > 1 && failed(reader.skipVarInts(1))) ||
-        failed(readCount(reader, "uses", numUses, &isPairs)) ||
+    if (numValues > 1 && failed(reader.readVarInt(value)))
+      return failure();
+    if (value >= numValues) {
+      hazard =
+          llvm::formatv("byte {0} of the bytecode orders the uses of "
+                        "value {1} of {2} values, which MLIR's reader would "
+                        "look up past their end",
+                        offset, value, numValues)
+              .str();
+      return failure();
+    }
+    if (failed(readCount(reader, "uses", numUses, &isPairs)) ||
         failed(reader.skipVarInts(numUses)))
       return failure();
   }
