@@ -4,9 +4,10 @@
 // creates blocks, regions and values for them before it reads what they
 // count, so a corrupt count of 2^40 blocks takes all memory or all time.
 // Every element it counts takes at least a byte after the count, so a
-// count larger than the bytes left is corrupt; the check walks the
-// structure of the sections, the IR iteratively, reading each count MLIR's
-// reader sizes something by.
+// count larger than the bytes left is corrupt. The check walks the
+// structure of the sections, the IR iteratively, and reads each count that
+// MLIR's reader sizes something by; also each use-list order's value index,
+// which the reader looks up unchecked.
 //
 // The reader resolves an attribute or a type by resolving the ones it
 // holds, which it names by index; a few levels down it defers them and
@@ -18,8 +19,9 @@
 // dialect of its own, which this driver's dialects do not do, so either
 // names no element by index.
 //
-// Where the structure cannot be read the check stops without a finding:
-// MLIR's reader fails there too, with its own message.
+// Where the structure cannot be read, or an operation's location or
+// attributes are not a location and a dictionary, the check stops without
+// a finding: MLIR's reader fails there too, with its own message.
 //
 //===----------------------------------------------------------------------===//
 

@@ -306,7 +306,7 @@ static bool isSameFile(StringRef inputFilename, StringRef outputFilename) {
 ///   either     -                                an output is the input
 ///   bytecode   the structure of its sections,   a count larger than the
 ///              before MLIR reads them           bytes left, or an attribute
-///                                                   or type that holds itself
+///                                               or type that holds itself
 ///
 /// Input from kQuietDiagnosticDepth levels deep is reported without the
 /// operation, unless `--mlir-print-op-on-diagnostic` is given. Everything
