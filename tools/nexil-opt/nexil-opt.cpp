@@ -257,8 +257,7 @@ struct OutputFile {
 } // namespace
 
 /// Every file a run may write: `-o`, MLIR's options that name an output, as
-/// given, and standard output, which MLIR writes whatever `-o` says. "-" is
-/// standard output.
+/// given, and standard output, which "-" names for any of them.
 static SmallVector<OutputFile> getOutputFiles(const MlirOptMainConfig &config,
                                               StringRef outputFilename) {
   SmallVector<OutputFile> outputs = {
