@@ -43,15 +43,36 @@
 // OP:        note: see current operation:
 // OP-NEXT:   "nexil.component"()
 
-// An output file that is the input file, named or read as standard input,
-// is refused before it is opened: the input stays as it was.
+// An output file that is the input file, named by any option that names an
+// output or read as standard input, and standard output opened onto the
+// input, are refused before anything is opened: the input stays as it was.
 // RUN: cp %t.mlir %t.same.mlir
 // RUN: not nexil-opt %t.same.mlir -o %t.same.mlir 2>&1 \
 // RUN:   | FileCheck %s --check-prefix=SAME
 // RUN: not nexil-opt -o %t.same.mlir < %t.same.mlir 2>&1 \
 // RUN:   | FileCheck %s --check-prefix=SAME
+// RUN: not nexil-opt %t.same.mlir -cse --log-actions-to=%t.same.mlir 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=SAME-LOG
+// RUN: not nexil-opt %t.same.mlir -cse \
+// RUN:   --mlir-generate-reproducer=%t.same.mlir 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=SAME-REPRO
+// RUN: not nexil-opt %t.same.mlir -cse \
+// RUN:   --mlir-pass-pipeline-crash-reproducer=%t.same.mlir 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=SAME-CRASH
+// RUN: not nexil-opt %t.same.mlir -cse --remark-format=yaml \
+// RUN:   --remarks-output-file=%t.same.mlir 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=SAME-REMARKS
+// RUN: not nexil-opt -split-input-file %t.same.mlir 2>&1 1<>%t.same.mlir \
+// RUN:   | FileCheck %s --check-prefix=SAME-STDOUT
+// RUN: not nexil-opt %t.same.mlir -o %t.other.mlir 2>&1 1<>%t.same.mlir \
+// RUN:   | FileCheck %s --check-prefix=SAME-STDOUT
 // RUN: cmp %t.mlir %t.same.mlir
 // SAME: same.mlir: the output file is the input file, which writing the output would destroy
+// SAME-LOG: same.mlir: the output file of --log-actions-to is the input file, which writing the output would destroy
+// SAME-REPRO: same.mlir: the output file of --mlir-generate-reproducer is the input file, which writing the output would destroy
+// SAME-CRASH: same.mlir: the output file of --mlir-pass-pipeline-crash-reproducer is the input file, which writing the output would destroy
+// SAME-REMARKS: same.mlir: the output file of --remarks-output-file is the input file, which writing the output would destroy
+// SAME-STDOUT: <stdout>: the output file is the input file, which writing the output would destroy
 
 // MLIR's split loops forever on a marker of two characters or fewer.
 // RUN: not nexil-opt %t.mlir -split-input-file=ab 2>&1 \

@@ -10,6 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "BytecodeHazards.h"
 #include "StackGuard.h"
 #include "TextNesting.h"
 
@@ -386,16 +387,50 @@ static FailureOr<size_t> getTextNestingDepth(StringRef text,
   return deepest;
 }
 
+namespace {
+/// A file a run writes, with the option that names it.
+struct OutputFile {
+  StringRef option;
+  std::string filename;
+};
+} // namespace
+
+/// Every file a run may write: `-o`, MLIR's options that name an output, as
+/// given, and standard output, which "-" names for any of them.
+static SmallVector<OutputFile> getOutputFiles(const MlirOptMainConfig &config,
+                                              StringRef outputFilename) {
+  SmallVector<OutputFile> outputs = {
+      {"", outputFilename.str()},
+      {"--log-actions-to", config.getDebugConfig().getLogActionsTo().str()},
+      {"--mlir-generate-reproducer", config.getReproducerFilename().str()},
+      {"--remarks-output-file", config.getRemarksOutputFile()}};
+  // The pass manager's options are declared by no header; this one is a
+  // plain string option.
+  StringRef crashReproducer = "mlir-pass-pipeline-crash-reproducer";
+  if (isOptionGiven(crashReproducer))
+    outputs.push_back(
+        {"--mlir-pass-pipeline-crash-reproducer",
+         static_cast<llvm::cl::opt<std::string> *>(
+             llvm::cl::getRegisteredOptions().lookup(crashReproducer))
+             ->getValue()});
+  outputs.push_back({"", "-"});
+  return outputs;
+}
+
 /// Whether the output file `outputFilename` is the input file, as a name
-/// or as the file standard input reads.
+/// or as the file standard input or output is.
 static bool isSameFile(StringRef inputFilename, StringRef outputFilename) {
   namespace fs = llvm::sys::fs;
+  auto getStatus = [](StringRef filename, int standardFd,
+                      fs::file_status &status) {
+    return filename == "-" ? fs::status(standardFd, status)
+                           : fs::status(filename, status);
+  };
   fs::file_status input, output;
-  std::error_code error = inputFilename == "-"
-                              ? fs::status(fileno(stdin), input)
-                              : fs::status(inputFilename, input);
-  return !error && fs::is_regular_file(input) && outputFilename != "-" &&
-         !fs::status(outputFilename, output) && fs::equivalent(input, output);
+  return !getStatus(inputFilename, fileno(stdin), input) &&
+         fs::is_regular_file(input) &&
+         !getStatus(outputFilename, fileno(stdout), output) &&
+         fs::equivalent(input, output);
 }
 
 /// What the driver does around MlirOptMain, decided once per run:
@@ -406,7 +441,10 @@ static bool isSameFile(StringRef inputFilename, StringRef outputFilename) {
 ///   bytecode   read into a scratch context,     deeper than kMaxNestingDepth,
 ///              unverified, on a stack sized     or unreadable
 ///              to the input
-///   either     -                                `-o` names the input file
+///   either     -                                an output is the input
+///   bytecode   the structure of its sections,   a count larger than the
+///              before MLIR reads them           bytes left, or an attribute
+///                                               or type that holds itself
 ///
 /// Input from kQuietDiagnosticDepth levels deep is reported without the
 /// operation, unless `--mlir-print-op-on-diagnostic` is given. Everything
@@ -415,10 +453,15 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
                              llvm::MemoryBufferRef input,
                              StringRef inputFilename, StringRef outputFilename,
                              DialectRegistry &registry) {
-  if (isSameFile(inputFilename, outputFilename)) {
-    llvm::errs() << outputFilename
-                 << ": the output file is the input file, which writing the "
-                    "output would destroy\n";
+  for (const OutputFile &output : getOutputFiles(config, outputFilename)) {
+    if (output.filename.empty() || !isSameFile(inputFilename, output.filename))
+      continue;
+    llvm::errs() << (output.filename == "-" ? "<stdout>" : output.filename)
+                 << ": the output file";
+    if (!output.option.empty())
+      llvm::errs() << " of " << output.option;
+    llvm::errs() << " is the input file, which writing the output would "
+                    "destroy\n";
     return failure();
   }
   // MLIR's split loops forever on a marker of two characters or fewer.
@@ -429,6 +472,16 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
     return failure();
   }
   StringRef inputName = input.getBufferIdentifier();
+  if (isBytecode(input)) {
+    ArrayRef<uint8_t> bytes(
+        reinterpret_cast<const uint8_t *>(input.getBufferStart()),
+        input.getBufferSize());
+    if (std::optional<std::string> hazard =
+            nexil_opt::findReaderHazard(bytes)) {
+      llvm::errs() << inputName << ": " << *hazard << "\n";
+      return failure();
+    }
+  }
   FailureOr<size_t> depth;
   if (isBytecode(input)) {
     // Text that MLIR's reader parses is measured before it does.
