@@ -11,12 +11,18 @@
 // block that empties goes with its last statement) and marks it modified;
 // and a rewrite that empties a statement takes every enclosing statement
 // that it empties along, so a nest is done in one rewrite, not one sweep a
-// level.
+// level. The exception is a conditional or loop left empty: erasing one
+// takes a walk of the control program for what it leaves unused, so all of
+// a component's go in one walk when the driver next reaches one, at the
+// latest in its next sweep. A nest is thus done within three sweeps, the
+// last of which finds nothing.
 //
-// A parallel block's rewrites depend on all of its enables, so the first
-// statement of the block that such a rewrite may take acts for all of them
-// and the block is read once; a rewrite that changes what a parallel block
-// may take marks that first statement modified.
+// A parallel block's rewrites depend on all of its enables, so one
+// statement of the block acts for all those that a rewrite may take and the
+// block is read once: the first that `CollapseUnaryControl` or
+// `InlineNestedParallel` may take, and any conditional with enables to
+// hoist. A rewrite that changes what a parallel block may take marks its
+// first such statement modified.
 //
 //===----------------------------------------------------------------------===//
 
@@ -825,11 +831,10 @@ getSharedTrailingEnables(IfInterface op,
 /// the block in one rewrite, so that the block is read once for what may
 /// move into it rather than once per conditional. `hoist` takes the
 /// conditional and the groups enabled directly in the block (null outside
-/// one), and returns whether it hoisted anything.
+/// one).
 template <typename IfT>
 static void hoistAcrossBlock(
-    IfT op,
-    function_ref<bool(IfT, llvm::DenseSet<StringAttr> *)> hoist) {
+    IfT op, function_ref<void(IfT, llvm::DenseSet<StringAttr> *)> hoist) {
   Operation *parent = op->getParentOp();
   if (!isParallel(parent)) {
     hoist(op, nullptr);
@@ -875,7 +880,7 @@ struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
       SmallVector<std::pair<EnableOp, EnableOp>> common =
           getSharedParallelEnables<ParT>(conditional);
       if (common.empty())
-        return false;
+        return;
       bool intoParent =
           names && isa<ParT>(conditional->getParentOp()) &&
           llvm::none_of(common, [&](auto pair) {
@@ -888,7 +893,6 @@ struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
         hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
       }
       hoist.finish(*getSoleBranchOperators<ParT>(conditional), {});
-      return true;
     });
     return success();
   }
@@ -924,7 +928,7 @@ struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
       SmallVector<std::pair<EnableOp, EnableOp>> common =
           getSharedTrailingEnables<SeqT>(conditional, tails);
       if (common.empty())
-        return false;
+        return;
       Hoist<SeqT> hoist(conditional,
                         isa_and_nonnull<SeqT>(conditional->getParentOp()),
                         rewriter);
@@ -933,7 +937,6 @@ struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
       SmallVector<Operation *> emptied(tails->first.getEntered());
       llvm::append_range(emptied, tails->second.getEntered());
       hoist.finish(*getSoleBranchOperators<SeqT>(conditional), emptied);
-      return true;
     });
     return success();
   }
