@@ -81,6 +81,20 @@ def hoist_seq(names, k, n):
             enable(names, "R%d" % k) + enable(names, "E") + "}\n}\n")
 
 
+def hoist_emptying(names, k, n):
+    """Conditionals each in the then block of the one above, beside
+    enables that stay; every else block holds only @B, which the innermost
+    pair shares, so each hoist empties the else block above it."""
+    if k == n - 1:
+        return ("nexil.if %go {\nnexil.par {\n" + enable(names, "C") +
+                enable(names, "B") + "}\n} else {\nnexil.par {\n" +
+                enable(names, "D") + enable(names, "B") + "}\n}\n")
+    return ("nexil.if %go {\nnexil.par {\n" + enable(names, "X%d" % k) +
+            "nexil.par {\n" + enable(names, "X%d" % k) + "}\n" +
+            hoist_emptying(names, k + 1, n) + "}\n} else {\nnexil.par {\n" +
+            enable(names, "B") + "}\n}\n")
+
+
 def control(family, n, names):
     if family == "else-repeats":
         return ("nexil.seq {\n" + enable(names, "A") +
@@ -100,6 +114,8 @@ def control(family, n, names):
                        for i in range(n)) + "}\n" * n
     if family == "hoist-par":
         return "nexil.par {\n" + enable(names, "S") + hoist_par(names, 0, n) + "}\n"
+    if family == "hoist-empties":
+        return hoist_emptying(names, 0, n)
     if family == "hoist-seq":
         return "nexil.seq {\n" + enable(names, "S") + hoist_seq(names, 0, n) + "}\n"
     sys.exit("unknown family " + family)
@@ -107,7 +123,8 @@ def control(family, n, names):
 
 FAMILIES = ["else-repeats", "empty-repeat", "empty-seq-par", "empty-while",
             "empty-if", "empty-seq-par-repeat-while-if", "collapse",
-            "inline-seq", "inline-par", "hoist-par", "hoist-seq"]
+            "inline-seq", "inline-par", "hoist-par", "hoist-empties",
+            "hoist-seq"]
 
 
 def component(family, n):
