@@ -120,9 +120,11 @@ static void revisitFirstNested(Operation *par, PatternRewriter &rewriter) {
   Block *body = par && isParallel(par) ? design::getBodyBlock(par) : nullptr;
   if (!body)
     return;
-  for (Operation &statement : *body)
-    if (statement.getName() == par->getName())
+  for (Operation &statement : *body) {
+    Block *nested = design::getBodyBlock(&statement);
+    if (statement.getName() == par->getName() && nested && !nested->empty())
       return revisit(&statement, rewriter);
+  }
 }
 
 /// Whether both branches of `op` are empty (an absent else branch is).
@@ -147,12 +149,14 @@ static bool isEmptiedConditional(Operation *op) {
 /// Erases `op`, a statement, and leaves its parent valid and seen again: an
 /// else block that this empties goes too (a conditional without an else
 /// branch does what one with an empty else branch would), and the parent is
-/// marked modified, since it may now hold one statement or none. A
-/// conditional or loop that this empties is not: erasing it takes a walk of
-/// the control program, which `EmptyIfBody` and `EmptyWhileBody` make once
-/// for all of them when the driver next comes to one, at the latest in its
-/// next sweep, rather than once for each as they empty one by one.
-static void eraseStatement(Operation *op, PatternRewriter &rewriter) {
+/// marked modified, since it may now hold one statement or none. Two kinds
+/// of parent are not, and wait for the driver's next sweep at the latest,
+/// where one rewrite takes all of them rather than one each as they change:
+/// a conditional or loop that this empties, whose erasure takes a walk of
+/// the control program, and a statement of a parallel block, unless the
+/// erasure is `batched` with the others of the component.
+static void eraseStatement(Operation *op, PatternRewriter &rewriter,
+                           bool batched = false) {
   Block *block = op->getBlock();
   Operation *parent = op->getParentOp();
   rewriter.eraseOp(op);
@@ -164,21 +168,15 @@ static void eraseStatement(Operation *op, PatternRewriter &rewriter) {
       rewriter.eraseBlock(block);
   if (isEmptiedConditional(parent))
     return;
+  // What a statement of a parallel block may do there depends on all of the
+  // block's enables, which the first statement of the block that may move
+  // reads for all of them when the driver next comes to it; revisiting the
+  // statement here would read the block once for each erasure, but for a
+  // batch, after which the block is read once.
+  if (Operation *above = parent->getParentOp();
+      !batched && above && isParallel(above))
+    return;
   revisit(parent, rewriter);
-  // A statement of a parallel block that now holds one enable alone may move
-  // into the block, which another statement acts for.
-  for (Operation *statement = parent; statement && statement->getParentOp();
-       statement = statement->getParentOp()) {
-    Operation *above = statement->getParentOp();
-    if (isParallel(above)) {
-      if (isCollapsible(statement, above))
-        revisitFirstCollapsible(above, rewriter);
-      break;
-    }
-    if (!design::isCompositionOp(above) ||
-        !design::getSoleStatement(design::getBodyBlock(above)))
-      break;
-  }
 }
 
 /// Moves the statements of `op` to just before it and erases it.
@@ -241,13 +239,13 @@ static void flattenInto(SeqT outer, PatternRewriter &rewriter) {
   for (Operation *op = body && !body->empty() ? &body->front() : nullptr; op;) {
     auto nested = dyn_cast<SeqT>(op);
     Block *nestedBody = nested ? design::getBodyBlock(nested) : nullptr;
-    if (!nestedBody) {
+    // An empty one is `EraseEmptyControl`'s.
+    if (!nestedBody || nestedBody->empty()) {
       op = op->getNextNode();
       continue;
     }
     // Go on with the first inlined statement, which may be a sequence too.
-    Operation *first =
-        nestedBody->empty() ? op->getNextNode() : &nestedBody->front();
+    Operation *first = &nestedBody->front();
     inlineBody(nested, rewriter);
     op = first;
   }
@@ -270,13 +268,12 @@ struct InlineNestedSequence : public OpRewritePattern<SeqT> {
   LogicalResult matchAndRewrite(SeqT op,
                                 PatternRewriter &rewriter) const override {
     auto outermost = dyn_cast_or_null<SeqT>(op->getParentOp());
-    if (!outermost || !design::getBodyBlock(op))
+    Block *body = design::getBodyBlock(op);
+    if (!outermost || !body || body->empty())
       return failure();
     while (auto above = dyn_cast_or_null<SeqT>(outermost->getParentOp()))
       outermost = above;
     flattenInto(outermost, rewriter);
-    // The outermost may now hold one enable alone.
-    revisitFirstCollapsible(outermost->getParentOp(), rewriter);
     return success();
   }
 };
@@ -327,7 +324,8 @@ static LogicalResult inlineNestedParallels(ParT root,
       auto nested = dyn_cast<ParT>(pending.front());
       pending.pop_front();
       Block *nestedBody = nested ? design::getBodyBlock(nested) : nullptr;
-      if (!nestedBody)
+      // An empty one is `EraseEmptyControl`'s.
+      if (!nestedBody || nestedBody->empty())
         continue;
       if (!tryAddEnables(nestedBody, names)) {
         targets.push_back(nested);
@@ -364,7 +362,13 @@ struct InlineNestedParallel : public OpRewritePattern<ParT> {
 
   LogicalResult matchAndRewrite(ParT op,
                                 PatternRewriter &rewriter) const override {
-    auto isOwnKind = [](Operation *statement) { return isa<ParT>(statement); };
+    // An empty one is `EraseEmptyControl`'s.
+    auto isOwnKind = [](Operation *statement) {
+      Block *body = design::getBodyBlock(statement);
+      return isa<ParT>(statement) && body && !body->empty();
+    };
+    if (!isOwnKind(op))
+      return failure();
     Operation *outermost = op;
     while (isNestedParallel(outermost)) {
       if (!isFirstOfBlock(outermost, isOwnKind))
@@ -586,7 +590,7 @@ static void eraseAll(ComponentOp component, ArrayRef<Operation *> statements,
       if (gone == outermost)
         break;
     }
-    eraseStatement(outermost, rewriter);
+    eraseStatement(outermost, rewriter, /*batched=*/true);
   }
   eraseLeftovers(component, leftovers, rewriter);
 }
@@ -668,11 +672,11 @@ static void hoistEnable(EnableOp kept, EnableOp erased, Location loc,
   rewriter.eraseOp(erased);
 }
 
-/// Whether `op` holds nothing but sequences that hold nothing.
+/// Whether `op` holds nothing but composition operators that hold nothing.
 static bool isHollow(Operation *op) {
   Block *body = design::getBodyBlock(op);
   return !body || llvm::all_of(*body, [](Operation &statement) {
-    return isSequence(&statement) && isHollow(&statement);
+    return design::isCompositionOp(&statement) && isHollow(&statement);
   });
 }
 

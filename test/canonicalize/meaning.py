@@ -1041,9 +1041,13 @@ def run(opt, args, text):
     return proc.returncode, proc.stdout.decode(), proc.stderr.decode()
 
 
-# Both orders, failing when the driver does not reach its fixpoint.
-ORDERS = [("top-down", "test-convergence=true"),
-          ("bottom-up", "top-down=false test-convergence=true")]
+# Both orders, failing when the driver does not reach its fixpoint within
+# three sweeps: one that rewrites, one in which the conditionals and loops
+# the first emptied go in one walk, and one that finds nothing.
+SWEEPS = 3
+ORDERS = [("top-down", "test-convergence=true max-iterations=%d" % SWEEPS),
+          ("bottom-up", "top-down=false test-convergence=true "
+           "max-iterations=%d" % SWEEPS)]
 
 
 def pipeline(options):
@@ -1070,8 +1074,8 @@ def canonical(opt, options, module):
             _, _, err = run(opt, pipeline(options.replace(
                 "test-convergence=true", "")), module)
         if not err:
-            return None, ("canonicalization failed: no fixpoint within the "
-                          "driver's iteration limit")
+            return None, ("canonicalization failed: no fixpoint within %d "
+                          "sweeps of the driver" % SWEEPS)
         return None, "canonicalization failed: %s\n%s" % (first_error(err),
                                                           err[:3000])
     rc, _, err = run(opt, [], out)
