@@ -153,8 +153,9 @@ static bool isEmptiedConditional(Operation *op) {
 /// of parent are not, and wait for the driver's next sweep at the latest,
 /// where one rewrite takes all of them rather than one each as they change:
 /// a conditional or loop that this empties, whose erasure takes a walk of
-/// the control program, and a statement of a parallel block, unless the
-/// erasure is `batched` with the others of the component.
+/// the control program (the statement around it is marked instead), and a
+/// statement of a parallel block, unless the erasure is `batched` with the
+/// others of the component.
 static void eraseStatement(Operation *op, PatternRewriter &rewriter,
                            bool batched = false) {
   Block *block = op->getBlock();
@@ -166,8 +167,13 @@ static void eraseStatement(Operation *op, PatternRewriter &rewriter,
     if (block->empty() && conditional.elseBodyExists() &&
         conditional.getElseBody() == block)
       rewriter.eraseBlock(block);
-  if (isEmptiedConditional(parent))
-    return;
+  // The statements around an emptied conditional or loop may do more
+  // once they see that it does nothing.
+  if (isEmptiedConditional(parent)) {
+    parent = parent->getParentOp();
+    if (!parent)
+      return;
+  }
   // What a statement of a parallel block may do there depends on all of the
   // block's enables, which the first statement of the block that may move
   // reads for all of them when the driver next comes to it; revisiting the
@@ -493,6 +499,20 @@ void StaticParOp::getCanonicalizationPatterns(RewritePatternSet &patterns,
 //
 //===----------------------------------------------------------------------===//
 
+/// Whether `op` does nothing and waits for `EmptyIfBody` or `EmptyWhileBody`
+/// to go: an emptied conditional or loop, or a statement that holds one
+/// alone through statements that each hold one statement.
+static bool doesNothing(Operation *op) {
+  while (op && !isEmptiedConditional(op)) {
+    auto conditional = dyn_cast<IfInterface>(op);
+    if (!design::isControlFlowStatement(op) ||
+        (conditional && conditional.elseBodyExists()))
+      return false;
+    op = design::getSoleStatement(design::getBodyBlock(op));
+  }
+  return op != nullptr;
+}
+
 /// What erased control operations may leave unused: the groups they named
 /// and the operations that defined their conditions.
 struct Leftovers {
@@ -762,9 +782,9 @@ getSharedParallelEnables(IfInterface op) {
 
 /// The enables that end a sequence, last first, as far as each would be the
 /// last enable once those after it were gone: through the sequences that end
-/// it, past those that are or become empty, up to the first statement of
-/// another kind. Read one at a time, so that comparing two tails costs what
-/// they share.
+/// it, past those that are or become empty and past statements that do
+/// nothing (`doesNothing`), up to the first statement of another kind. Read
+/// one at a time, so that comparing two tails costs what they share.
 class TrailingEnables {
 public:
   explicit TrailingEnables(Operation *seq) { pushLast(seq, /*nested=*/false); }
@@ -779,10 +799,14 @@ public:
         pending.push_back(current->getPrevNode());
         return enable;
       }
-      if (!isSequence(current))
+      if (isSequence(current)) {
+        pending.push_back(current->getPrevNode());
+        pushLast(current, /*nested=*/true);
+        continue;
+      }
+      if (!doesNothing(current))
         break;
       pending.push_back(current->getPrevNode());
-      pushLast(current, /*nested=*/true);
     }
     pending.clear();
     return {};

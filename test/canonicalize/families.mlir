@@ -95,6 +95,18 @@ def hoist_emptying(names, k, n):
             enable(names, "B") + "}\n}\n")
 
 
+def hoist_past_emptied(names, k, n):
+    """Conditionals each at the end of the else branch of the one above,
+    under a repetition, after the enable that both branches of the one above
+    end with; the innermost empties, and each hoist above sees past it."""
+    if k == n - 1:
+        return "nexil.if %go {\nnexil.repeat 0 {\n}\n}\n"
+    return ("nexil.if %go {\nnexil.seq {\n" + enable(names, "U%d" % k) +
+            "}\n} else {\nnexil.seq {\n" + enable(names, "U%d" % k) +
+            "nexil.repeat 1 {\n" + hoist_past_emptied(names, k + 1, n) +
+            "}\n}\n}\n")
+
+
 def control(family, n, names):
     if family == "else-repeats":
         return ("nexil.seq {\n" + enable(names, "A") +
@@ -116,6 +128,9 @@ def control(family, n, names):
         return "nexil.par {\n" + enable(names, "S") + hoist_par(names, 0, n) + "}\n"
     if family == "hoist-empties":
         return hoist_emptying(names, 0, n)
+    if family == "hoist-past-emptied":
+        return ("nexil.seq {\n" + enable(names, "A") +
+                hoist_past_emptied(names, 0, n) + "}\n")
     if family == "hoist-seq":
         return "nexil.seq {\n" + enable(names, "S") + hoist_seq(names, 0, n) + "}\n"
     sys.exit("unknown family " + family)
@@ -124,7 +139,7 @@ def control(family, n, names):
 FAMILIES = ["else-repeats", "empty-repeat", "empty-seq-par", "empty-while",
             "empty-if", "empty-seq-par-repeat-while-if", "collapse",
             "inline-seq", "inline-par", "hoist-par", "hoist-empties",
-            "hoist-seq"]
+            "hoist-past-emptied", "hoist-seq"]
 
 
 def component(family, n):
