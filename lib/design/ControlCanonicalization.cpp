@@ -392,7 +392,8 @@ struct InlineNestedParallel : public OpRewritePattern<ParT> {
 /// group directly already. The enable may end a chain of operators that
 /// each hold one statement:
 ///
-///   seq { enable @A  par { seq { enable @B } } }  =>  seq { enable @A  enable @B }
+///   seq { enable @A  par { seq { enable @B } } }
+///   =>  seq { enable @A  enable @B }
 ///   par { enable @A  seq { seq { enable @B } }  seq { enable @A } }
 ///   =>  par { enable @A  enable @B  seq { enable @A } }
 ///
@@ -604,7 +605,8 @@ static void noteCondition(Operation *op, Leftovers &leftovers) {
 static void eraseAll(ComponentOp component, ArrayRef<Operation *> statements,
                      Leftovers &leftovers, PatternRewriter &rewriter) {
   for (Operation *op : statements) {
-    Operation *outermost = getOutermostEmptied(op, /*throughConditionals=*/true);
+    Operation *outermost =
+        getOutermostEmptied(op, /*throughConditionals=*/true);
     for (Operation *gone = op;; gone = gone->getParentOp()) {
       noteCondition(gone, leftovers);
       if (gone == outermost)
@@ -833,10 +835,9 @@ private:
 /// the branches are not such sequences. `tails` takes what was read of each
 /// branch.
 template <typename SeqT>
-static SmallVector<std::pair<EnableOp, EnableOp>>
-getSharedTrailingEnables(IfInterface op,
-                         std::optional<std::pair<TrailingEnables,
-                                                 TrailingEnables>> &tails) {
+static SmallVector<std::pair<EnableOp, EnableOp>> getSharedTrailingEnables(
+    IfInterface op,
+    std::optional<std::pair<TrailingEnables, TrailingEnables>> &tails) {
   SmallVector<std::pair<EnableOp, EnableOp>> common;
   auto branches = getSoleBranchOperators<SeqT>(op);
   if (!branches)
@@ -861,8 +862,9 @@ getSharedTrailingEnables(IfInterface op,
 /// conditional and the groups enabled directly in the block (null outside
 /// one).
 template <typename IfT>
-static void hoistAcrossBlock(
-    IfT op, function_ref<void(IfT, llvm::DenseSet<StringAttr> *)> hoist) {
+static void
+hoistAcrossBlock(IfT op,
+                 function_ref<void(IfT, llvm::DenseSet<StringAttr> *)> hoist) {
   Operation *parent = op->getParentOp();
   if (!isParallel(parent)) {
     hoist(op, nullptr);
@@ -903,25 +905,25 @@ struct HoistSharedParallelEnables : public OpRewritePattern<IfT> {
                                 PatternRewriter &rewriter) const override {
     if (getSharedParallelEnables<ParT>(op).empty())
       return failure();
-    hoistAcrossBlock<IfT>(op, [&](IfT conditional,
-                                  llvm::DenseSet<StringAttr> *names) {
-      SmallVector<std::pair<EnableOp, EnableOp>> common =
-          getSharedParallelEnables<ParT>(conditional);
-      if (common.empty())
-        return;
-      bool intoParent =
-          names && isa<ParT>(conditional->getParentOp()) &&
-          llvm::none_of(common, [&](auto pair) {
-            return names->contains(design::getEnabledGroupName(pair.first));
-          });
-      Hoist<ParT> hoist(conditional, intoParent, rewriter);
-      for (auto [thenEnable, elseEnable] : common) {
-        if (intoParent)
-          names->insert(design::getEnabledGroupName(elseEnable));
-        hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
-      }
-      hoist.finish(*getSoleBranchOperators<ParT>(conditional), {});
-    });
+    hoistAcrossBlock<IfT>(
+        op, [&](IfT conditional, llvm::DenseSet<StringAttr> *names) {
+          SmallVector<std::pair<EnableOp, EnableOp>> common =
+              getSharedParallelEnables<ParT>(conditional);
+          if (common.empty())
+            return;
+          bool intoParent =
+              names && isa<ParT>(conditional->getParentOp()) &&
+              llvm::none_of(common, [&](auto pair) {
+                return names->contains(design::getEnabledGroupName(pair.first));
+              });
+          Hoist<ParT> hoist(conditional, intoParent, rewriter);
+          for (auto [thenEnable, elseEnable] : common) {
+            if (intoParent)
+              names->insert(design::getEnabledGroupName(elseEnable));
+            hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
+          }
+          hoist.finish(*getSoleBranchOperators<ParT>(conditional), {});
+        });
     return success();
   }
 };
@@ -950,22 +952,22 @@ struct HoistSharedTrailingEnables : public OpRewritePattern<IfT> {
     std::optional<std::pair<TrailingEnables, TrailingEnables>> tails;
     if (getSharedTrailingEnables<SeqT>(op, tails).empty())
       return failure();
-    hoistAcrossBlock<IfT>(op, [&](IfT conditional,
-                                  llvm::DenseSet<StringAttr> *) {
-      std::optional<std::pair<TrailingEnables, TrailingEnables>> tails;
-      SmallVector<std::pair<EnableOp, EnableOp>> common =
-          getSharedTrailingEnables<SeqT>(conditional, tails);
-      if (common.empty())
-        return;
-      Hoist<SeqT> hoist(conditional,
-                        isa_and_nonnull<SeqT>(conditional->getParentOp()),
-                        rewriter);
-      for (auto [thenEnable, elseEnable] : common)
-        hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
-      SmallVector<Operation *> emptied(tails->first.getEntered());
-      llvm::append_range(emptied, tails->second.getEntered());
-      hoist.finish(*getSoleBranchOperators<SeqT>(conditional), emptied);
-    });
+    hoistAcrossBlock<IfT>(
+        op, [&](IfT conditional, llvm::DenseSet<StringAttr> *) {
+          std::optional<std::pair<TrailingEnables, TrailingEnables>> tails;
+          SmallVector<std::pair<EnableOp, EnableOp>> common =
+              getSharedTrailingEnables<SeqT>(conditional, tails);
+          if (common.empty())
+            return;
+          Hoist<SeqT> hoist(conditional,
+                            isa_and_nonnull<SeqT>(conditional->getParentOp()),
+                            rewriter);
+          for (auto [thenEnable, elseEnable] : common)
+            hoistEnable(elseEnable, thenEnable, conditional.getLoc(), rewriter);
+          SmallVector<Operation *> emptied(tails->first.getEntered());
+          llvm::append_range(emptied, tails->second.getEntered());
+          hoist.finish(*getSoleBranchOperators<SeqT>(conditional), emptied);
+        });
     return success();
   }
 };

@@ -22,8 +22,7 @@ namespace nexil_opt {
 /// that ends in what the reader would do; none where the bytecode shows
 /// nothing of the kind, or where its structure cannot be read, which MLIR's
 /// reader then reports itself.
-std::optional<std::string>
-findReaderHazard(llvm::ArrayRef<uint8_t> bytecode);
+std::optional<std::string> findReaderHazard(llvm::ArrayRef<uint8_t> bytecode);
 
 } // namespace nexil_opt
 
