@@ -342,24 +342,34 @@ private:
 };
 } // namespace
 
-LogicalResult Checker::check() {
-  // The magic number, the version and the producer's name, then sections.
-  Reader reader = file;
+/// The sections of bytecode, by kind.
+using Sections = std::array<std::optional<Reader>, Section::kNumSections>;
+
+/// Reads the magic number, the version and the producer's name of `file`,
+/// then its sections, each kind at most once.
+static LogicalResult readSections(Reader file, uint64_t &version,
+                                  Sections &sections) {
   ArrayRef<uint8_t> magic;
-  if (failed(reader.readBytes(4, magic)) || failed(reader.readVarInt(version)))
+  if (failed(file.readBytes(4, magic)) || failed(file.readVarInt(version)))
     return failure();
   for (uint8_t byte = 1; byte;)
-    if (failed(reader.readByte(byte)))
+    if (failed(file.readByte(byte)))
       return failure();
-  std::array<std::optional<Reader>, Section::kNumSections> sections;
-  while (!reader.empty()) {
+  while (!file.empty()) {
     uint8_t id;
     Reader section = file;
-    if (failed(reader.readSection(id, section)) ||
-        id >= Section::kNumSections || sections[id])
+    if (failed(file.readSection(id, section)) || id >= Section::kNumSections ||
+        sections[id])
       return failure();
     sections[id] = section;
   }
+  return success();
+}
+
+LogicalResult Checker::check() {
+  Sections sections;
+  if (failed(readSections(file, version, sections)))
+    return failure();
   if (!sections[Section::kString] || !sections[Section::kDialect] ||
       !sections[Section::kAttrType] || !sections[Section::kAttrTypeOffset] ||
       !sections[Section::kIR])
@@ -653,4 +663,42 @@ LogicalResult Checker::checkIR(Reader reader) {
 std::optional<std::string>
 nexil_opt::findReaderHazard(ArrayRef<uint8_t> bytecode) {
   return Checker(bytecode).run();
+}
+
+bool nexil_opt::forEachTextElement(ArrayRef<uint8_t> bytecode,
+                                   llvm::function_ref<void(StringRef)> fn) {
+  // The offsets: the counts of attributes and types, then groups of a
+  // dialect, a count and each element's size, with whether the dialect
+  // encodes it; the others are text.
+  uint64_t version;
+  Sections sections;
+  if (failed(
+          readSections(Reader(bytecode, bytecode.data()), version, sections)) ||
+      !sections[Section::kAttrTypeOffset] || !sections[Section::kAttrType])
+    return false;
+  Reader offsets = *sections[Section::kAttrTypeOffset];
+  Reader elements = *sections[Section::kAttrType];
+  uint64_t numAttrs, numTypes;
+  if (failed(offsets.readVarInt(numAttrs)) ||
+      failed(offsets.readVarInt(numTypes)))
+    return false;
+  for (uint64_t remaining = numAttrs + numTypes; remaining;) {
+    uint64_t dialect, count;
+    if (failed(offsets.readVarInt(dialect)) ||
+        failed(offsets.readVarInt(count)) || count > remaining)
+      return false;
+    remaining -= count;
+    for (; count; --count) {
+      uint64_t size;
+      bool isCustom;
+      ArrayRef<uint8_t> data;
+      if (failed(offsets.readVarIntWithFlag(size, isCustom)) ||
+          failed(elements.readBytes(size, data)))
+        return false;
+      if (!isCustom)
+        fn(StringRef(reinterpret_cast<const char *>(data.data()), data.size())
+               .take_until([](char c) { return c == '\0'; }));
+    }
+  }
+  return true;
 }

@@ -20,7 +20,6 @@
 #include "orvex/hw/HW.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
-#include "mlir/Bytecode/Encoding.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/Diagnostics.h"
@@ -197,117 +196,15 @@ static size_t measureAndErase(Block &block) {
   return deepest;
 }
 
-namespace {
-/// Reads the framing of bytecode: variable-width integers, strings and
-/// sections. Every read fails past the end.
-class BytecodeFraming {
-public:
-  BytecodeFraming(StringRef data, const char *base) : data(data), base(base) {}
-
-  bool empty() const { return data.empty(); }
-
-  bool readVarInt(uint64_t &value) {
-    if (data.empty())
-      return false;
-    auto first = uint8_t(data.front());
-    // One more byte than the trailing zeros of the first, nine where it is
-    // zero.
-    size_t size = first ? llvm::countr_zero(first) + 1 : 9;
-    if (data.size() < size)
-      return false;
-    value = 0;
-    for (size_t i = size; i-- > (first ? 0 : 1);)
-      value = value << 8 | uint8_t(data[i]);
-    if (first)
-      value >>= size;
-    data = data.drop_front(size);
-    return true;
-  }
-
-  bool skipString() {
-    size_t end = data.find('\0');
-    if (end == StringRef::npos)
-      return false;
-    data = data.drop_front(end + 1);
-    return true;
-  }
-
-  bool readSection(uint8_t &id, StringRef &contents) {
-    uint64_t length, alignment;
-    if (data.empty())
-      return false;
-    id = uint8_t(data.front()) & 0x7f;
-    bool aligned = uint8_t(data.front()) & 0x80;
-    data = data.drop_front();
-    if (!readVarInt(length) || (aligned && !readVarInt(alignment)))
-      return false;
-    if (aligned) {
-      if (alignment == 0 || alignment > 4096)
-        return false;
-      while (!data.empty() && uintptr_t(data.data() - base) % alignment != 0 &&
-             uint8_t(data.front()) == bytecode::kAlignmentByte)
-        data = data.drop_front();
-    }
-    if (data.size() < length)
-      return false;
-    contents = data.take_front(length);
-    data = data.drop_front(length);
-    return true;
-  }
-
-private:
-  StringRef data;
-  const char *base;
-};
-} // namespace
-
 /// How deep the attributes and types that bytecode keeps as text nest, as
 /// MLIR's text parser reads each of them when it reads the bytecode; 0 for
 /// bytecode that MLIR's reader will reject.
-static size_t getBytecodeTextNestingDepth(StringRef buffer) {
-  BytecodeFraming file(buffer.drop_front(4), buffer.data());
-  uint64_t version;
-  if (!file.readVarInt(version) || !file.skipString())
-    return 0;
-  StringRef elements, offsets;
-  while (!file.empty()) {
-    uint8_t id;
-    StringRef contents;
-    if (!file.readSection(id, contents))
-      return 0;
-    if (id == bytecode::Section::kAttrType)
-      elements = contents;
-    else if (id == bytecode::Section::kAttrTypeOffset)
-      offsets = contents;
-  }
-  // The offsets: the counts of attributes and types, then for each group
-  // of one dialect its index, its count and the entries, each the size of
-  // its data and whether a dialect encodes it, or else it is text.
-  BytecodeFraming entries(offsets, buffer.data());
-  uint64_t numAttrs, numTypes;
-  if (!entries.readVarInt(numAttrs) || !entries.readVarInt(numTypes))
-    return 0;
-  size_t deepest = 0, offset = 0;
-  for (uint64_t remaining = numAttrs + numTypes; remaining;) {
-    uint64_t dialect, count;
-    if (!entries.readVarInt(dialect) || !entries.readVarInt(count) ||
-        count > remaining)
-      return 0;
-    remaining -= count;
-    for (; count; --count) {
-      uint64_t entry;
-      if (!entries.readVarInt(entry) || (entry >> 1) > elements.size() - offset)
-        return 0;
-      StringRef data = elements.substr(offset, entry >> 1);
-      offset += entry >> 1;
-      if (!(entry & 1))
-        deepest = std::max(
-            deepest, nexil_opt::getChunkNesting(data.take_until([](char c) {
-                       return c == '\0';
-                     })).depth);
-    }
-  }
-  return deepest;
+static size_t getBytecodeTextNestingDepth(ArrayRef<uint8_t> bytecode) {
+  size_t deepest = 0;
+  bool readable = nexil_opt::forEachTextElement(bytecode, [&](StringRef text) {
+    deepest = std::max(deepest, nexil_opt::getChunkNesting(text).depth);
+  });
+  return readable ? deepest : 0;
 }
 
 /// How deep the bytecode `buffer` nests, read into a scratch context
@@ -472,6 +369,7 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
     return failure();
   }
   StringRef inputName = input.getBufferIdentifier();
+  FailureOr<size_t> depth;
   if (isBytecode(input)) {
     ArrayRef<uint8_t> bytes(
         reinterpret_cast<const uint8_t *>(input.getBufferStart()),
@@ -481,11 +379,8 @@ static LogicalResult planRun(const MlirOptMainConfig &config,
       llvm::errs() << inputName << ": " << *hazard << "\n";
       return failure();
     }
-  }
-  FailureOr<size_t> depth;
-  if (isBytecode(input)) {
     // Text that MLIR's reader parses is measured before it does.
-    size_t textDepth = getBytecodeTextNestingDepth(input.getBuffer());
+    size_t textDepth = getBytecodeTextNestingDepth(bytes);
     depth = textDepth;
     if (textDepth <= kMaxNestingDepth &&
         !nexil_opt::runOnGuardedThread(
